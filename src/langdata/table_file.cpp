@@ -1,0 +1,55 @@
+#include "langdata/table_file.h"
+
+#include "text/encoding.h"
+#include "text/gbk_literals.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace lorvex {
+
+DataDir executableDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : exe.parent_path();
+}
+
+std::filesystem::path dataFilePath(const DataDir& dir, TextView relativeName) {
+    // The name begins with "/", so the directory and the name join as texts.
+    return std::filesystem::path(dir.native() + gbkToUtf8(relativeName));
+}
+
+Text readDataFile(const DataDir& dir, TextView relativeName) {
+    std::ifstream in(dataFilePath(dir, relativeName), std::ios::binary);
+    if (!in) return Text();
+    Text content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return Text();  // a read error (a directory, say) reads as empty
+    return content;
+}
+
+Text readTableFile(const DataDir& dir, TextView relativeName) {
+    Text content = readDataFile(dir, relativeName);
+    content.resize(std::min(content.size(), content.find('\0')));
+    return content;
+}
+
+Text readTableFile(TextView relativeName) { return readTableFile(executableDirectory(), relativeName); }
+
+TextList splitLines(TextView content) { return split(content, gbk::kLineBreak); }
+
+TextList splitFields(TextView line) { return split(line, gbk::kFieldBar); }
+
+TextList buildMarkerSymbols() { return split(gbk::kMarkerSymbolList, gbk::kFullWidthComma); }
+
+std::vector<FieldPair> readFieldPairs(const DataDir& dir, TextView relativeName) {
+    std::vector<FieldPair> pairs;
+    for (const Text& line : splitLines(readTableFile(dir, relativeName))) {
+        TextList fields = splitFields(line);
+        if (fields.size() < 2) continue;  // too few fields: skipped, see the header
+        pairs.push_back({std::move(fields[0]), std::move(fields[1])});
+    }
+    return pairs;
+}
+
+}  // namespace lorvex

@@ -1,0 +1,70 @@
+// The program's fixed GBK texts, in one place.
+//
+// Source files are UTF-8 but the program works on GBK bytes, so every fixed
+// text that meets program text is written here as its GBK bytes, with the
+// characters it stands for beside it. A test checks each against a GB18030
+// conversion of the characters.
+#pragma once
+
+#include <string_view>
+
+namespace lorvex::gbk {
+
+
+// Fixed marker and separator texts.
+// ｜: field separator of the table files
+inline constexpr std::string_view kFieldBar = "\xA3\xFC";
+// CR LF: line separator of the table files
+inline constexpr std::string_view kLineBreak = "\x0D\x0A";
+// ◆，■，★，△，▽，○，◇，□，☆，卍，♀，※，∷，▂，▃，▄，▅，▆，▋，▍，▎，▏，: the 22 marker symbols, each followed by a full-width comma
+inline constexpr std::string_view kMarkerSymbolList = "\xA1\xF4\xA3\xAC\xA1\xF6\xA3\xAC\xA1\xEF\xA3\xAC\xA1\xF7\xA3\xAC\xA8\x8C\xA3\xAC\xA1\xF0\xA3\xAC\xA1\xF3\xA3\xAC\xA1\xF5\xA3\xAC\xA1\xEE\xA3\xAC\x85" "d\xA3\xAC\xA1\xE2\xA3\xAC\xA1\xF9\xA3\xAC\xA1\xCB\xA3\xAC\xA8y\xA3\xAC\xA8z\xA3\xAC\xA8{\xA3\xAC\xA8|\xA3\xAC\xA8}\xA3\xAC\xA8\x83\xA3\xAC\xA8\x85\xA3\xAC\xA8\x86\xA3\xAC\xA8\x87\xA3\xAC";
+// ，
+inline constexpr std::string_view kFullWidthComma = "\xA3\xAC";
+// ★: encloses letter runs of dictionary keys
+inline constexpr std::string_view kLetterMark = "\xA1\xEF";
+// △: encloses the Chinese words of dictionary values
+inline constexpr std::string_view kWordMark = "\xA1\xF7";
+// ．．．: separates the fragments of a multi-fragment command
+inline constexpr std::string_view kFragmentSeparator = "\xA3\xAE\xA3\xAE\xA3\xAE";
+// ．ｈｕａｎｈａｎｇ．: stands for a line break inside a template line
+inline constexpr std::string_view kTemplateLineBreak = "\xA3\xAE\xA3\xE8\xA3\xF5\xA3\xE1\xA3\xEE\xA3\xE8\xA3\xE1\xA3\xEE\xA3\xE7\xA3\xAE";
+
+// Data file names, relative to the data directory.
+// /实体对应.txt
+inline constexpr std::string_view kEntityFile = "/\xCA\xB5\xCC\xE5\xB6\xD4\xD3\xA6.txt";
+// /软件信息/h反.txt
+inline constexpr std::string_view kHtmlDictionaryFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/h\xB7\xB4.txt";
+// /软件信息/c反.txt
+inline constexpr std::string_view kCssDictionaryFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/c\xB7\xB4.txt";
+// /软件信息/j反.txt
+inline constexpr std::string_view kJsDictionaryFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/j\xB7\xB4.txt";
+// /czz.txt
+inline constexpr std::string_view kCssTermFile = "/czz.txt";
+// /htzz.txt
+inline constexpr std::string_view kHtmlTermFile = "/htzz.txt";
+// /软件信息/html.txt
+inline constexpr std::string_view kHtmlKeywordFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/html.txt";
+// /软件信息/CSS.txt
+inline constexpr std::string_view kCssKeywordFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/CSS.txt";
+// /软件信息/JS.txt
+inline constexpr std::string_view kJsKeywordFile = "/\xC8\xED\xBC\xFE\xD0\xC5\xCF\xA2/JS.txt";
+// /树型框函数提示文件1.txt
+inline constexpr std::string_view kHintFile = "/\xCA\xF7\xD0\xCD\xBF\xF2\xBA\xAF\xCA\xFD\xCC\xE1\xCA\xBE\xCE\xC4\xBC\xFE" "1.txt";
+// /树型框项目
+inline constexpr std::string_view kAllTreeFile = "/\xCA\xF7\xD0\xCD\xBF\xF2\xCF\xEE\xC4\xBF";
+// /html项目
+inline constexpr std::string_view kHtmlTreeFile = "/html\xCF\xEE\xC4\xBF";
+// /css项目
+inline constexpr std::string_view kCssTreeFile = "/css\xCF\xEE\xC4\xBF";
+// /js项目
+inline constexpr std::string_view kJsTreeFile = "/js\xCF\xEE\xC4\xBF";
+// /JS模板a.txt
+inline constexpr std::string_view kTemplateFileA = "/JS\xC4\xA3\xB0\xE5" "a.txt";
+// /JS模板b.txt
+inline constexpr std::string_view kTemplateFileB = "/JS\xC4\xA3\xB0\xE5" "b.txt";
+// /JS模板c.txt
+inline constexpr std::string_view kTemplateFileC = "/JS\xC4\xA3\xB0\xE5" "c.txt";
+// /皮肤位置.txt
+inline constexpr std::string_view kSkinNumberFile = "/\xC6\xA4\xB7\xF4\xCE\xBB\xD6\xC3.txt";
+
+}  // namespace lorvex::gbk

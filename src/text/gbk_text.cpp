@@ -1,0 +1,231 @@
+#include "text/gbk_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lorvex {
+
+namespace {
+
+constexpr std::size_t npos = TextView::npos;
+
+inline unsigned char byteAt(TextView t, std::size_t i) { return static_cast<unsigned char>(t[i]); }
+
+inline std::size_t charLength(TextView t, std::size_t i) { return isLeadByte(byteAt(t, i)) ? 2 : 1; }
+
+// A lead byte in the last place forms no character: scans stop there.
+inline bool isLoneLead(TextView t, std::size_t i) {
+    return i + 1 == t.size() && isLeadByte(byteAt(t, i));
+}
+
+// Whether byte c stands on a character boundary of a scan that started on the
+// boundary `sync` (sync <= c). Any byte below 0x80 leaves the scan on a
+// boundary, whether it was a character of its own or a trailing byte, so only
+// the run of high bytes just before c decides: they alternate lead, trail.
+// Callers move `sync` forward past each candidate, so across one search every
+// byte is looked at here at most once.
+bool onBoundary(TextView t, std::size_t sync, std::size_t c) {
+    std::size_t i = c;
+    while (i > sync && isLeadByte(byteAt(t, i - 1))) --i;
+    return (c - i) % 2 == 0;
+}
+
+// Raw byte search, ignoring character boundaries.
+std::size_t rawFind(TextView t, TextView s, std::size_t from) {
+    if (from + s.size() > t.size()) return npos;
+    const char* base = t.data();
+    const void* hit = s.size() == 1
+        ? std::memchr(base + from, s[0], t.size() - from)
+        : memmem(base + from, t.size() - from, s.data(), s.size());
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : npos;
+}
+
+// First character-aware occurrence of a non-empty s at or after the 0-based
+// boundary `from`. Candidates come from the raw search and are kept only when
+// they stand on a boundary, which gives the result of a plain character walk.
+std::size_t findExact(TextView t, TextView s, std::size_t from) {
+    std::size_t sync = from;
+    for (std::size_t c = rawFind(t, s, from); c != npos; c = rawFind(t, s, sync)) {
+        if (onBoundary(t, sync, c)) return isLoneLead(t, c) ? npos : c;
+        sync = c + 1;  // c is a trailing byte, so the next byte starts a character
+    }
+    return npos;
+}
+
+inline unsigned char foldAscii(unsigned char b) {
+    return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
+}
+
+bool equalsIgnoringCase(const char* a, TextView s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (foldAscii(static_cast<unsigned char>(a[i])) != foldAscii(static_cast<unsigned char>(s[i])))
+            return false;
+    }
+    return true;
+}
+
+std::size_t findIgnoringCase(TextView t, TextView s, std::size_t from) {
+    for (std::size_t q = from; q + s.size() <= t.size() && !isLoneLead(t, q); q += charLength(t, q)) {
+        if (equalsIgnoringCase(t.data() + q, s)) return q;
+    }
+    return npos;
+}
+
+std::size_t findFrom(TextView t, TextView s, std::size_t from, bool ignoreCase) {
+    return ignoreCase ? findIgnoringCase(t, s, from) : findExact(t, s, from);
+}
+
+// Applies `change` to every one-byte character; double-byte characters and a
+// final lone lead byte are copied as they are.
+template <typename Change>
+Text mapSingleBytes(TextView t, Change change) {
+    Text result(t);
+    for (std::size_t i = 0; i < result.size(); i += charLength(result, i)) {
+        if (!isLeadByte(byteAt(result, i))) result[i] = static_cast<char>(change(byteAt(result, i)));
+    }
+    return result;
+}
+
+}  // namespace
+
+Text left(TextView t, Pos n) {
+    return n <= 0 ? Text() : Text(t.substr(0, static_cast<std::size_t>(std::min(n, len(t)))));
+}
+
+Text right(TextView t, Pos n) {
+    if (n <= 0) return Text();
+    const Pos take = std::min(n, len(t));
+    return Text(t.substr(static_cast<std::size_t>(len(t) - take)));
+}
+
+Text mid(TextView t, Pos p, Pos n) {
+    if (p < 1 || p > len(t) || n <= 0) return Text();
+    return Text(t.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::min(n, len(t) - p + 1))));
+}
+
+Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const {
+    const Pos f = std::max<Pos>(from - 1, 0);
+    if (f >= len(t)) return kNotFound;
+    if (s.empty()) return 1;
+    const std::size_t hit = findFrom(t, s, static_cast<std::size_t>(f), ignoreCase);
+    return hit == npos ? kNotFound : static_cast<Pos>(hit) + 1;
+}
+
+Pos findBack(TextView t, TextView s, Pos before, bool ignoreCase) {
+    if (before <= 1) return kNotFound;
+    const TextView prefix = t.substr(0, static_cast<std::size_t>(std::min(before - 1, len(t))));
+    if (s.empty()) return prefix.empty() ? kNotFound : 1;
+    std::size_t last = npos;
+    for (std::size_t q = findFrom(prefix, s, 0, ignoreCase); q != npos;
+         q = findFrom(prefix, s, q + charLength(prefix, q), ignoreCase)) {
+        last = q;
+    }
+    return last == npos ? kNotFound : static_cast<Pos>(last) + 1;
+}
+
+Text ReplaceFn::operator()(TextView t, TextView s, TextView r, Pos from, Pos count, bool ignoreCase) const {
+    const Pos start = std::max<Pos>(from - 1, 0);
+    if (t.empty() || s.empty() || count <= 0 || start >= len(t)) return Text(t);
+    Text result;
+    result.reserve(t.size());
+    std::size_t done = static_cast<std::size_t>(start);
+    result.append(t.substr(0, done));
+    for (Pos replaced = 0; replaced < count; ++replaced) {
+        const std::size_t hit = findFrom(t, s, done, ignoreCase);
+        if (hit == npos) break;
+        result.append(t.substr(done, hit - done));
+        result.append(r);
+        done = hit + s.size();
+    }
+    result.append(t.substr(done));
+    return result;
+}
+
+TextList SplitFn::operator()(TextView t, TextView sep, Pos max) const {
+    TextList pieces;
+    if (t.empty() || max <= 0) return pieces;
+    if (sep.empty()) return {Text(t)};
+    std::size_t pieceStart = 0;
+    while (std::ssize(pieces) < max) {
+        const std::size_t hit = findExact(t, sep, pieceStart);
+        if (hit == npos) break;
+        pieces.emplace_back(t.substr(pieceStart, hit - pieceStart));
+        pieceStart = hit + sep.size();
+    }
+    if (pieceStart < t.size() && std::ssize(pieces) < max) pieces.emplace_back(t.substr(pieceStart));
+    return pieces;
+}
+
+Text toLowerAscii(TextView t) { return mapSingleBytes(t, foldAscii); }
+
+Text toUpperAscii(TextView t) {
+    return mapSingleBytes(t, [](unsigned char b) {
+        return (b >= 'a' && b <= 'z') ? static_cast<unsigned char>(b - ('a' - 'A')) : b;
+    });
+}
+
+Text toFullWidth(TextView t) {
+    Text result;
+    result.reserve(t.size() * 2);
+    for (std::size_t i = 0; i < t.size(); i += charLength(t, i)) {
+        const unsigned char b = byteAt(t, i);
+        if (isLeadByte(b)) {
+            result.append(t.substr(i, 2));  // a final lone lead byte is copied alone
+        } else if (b == ' ') {
+            result.append("\xA1\xA1");
+        } else if (b == '~') {
+            result.append("\xA1\xAB");
+        } else if (b >= 0x21 && b <= 0x7D) {
+            result.push_back('\xA3');
+            result.push_back(static_cast<char>(b | 0x80));
+        } else {
+            result.push_back(static_cast<char>(b));
+        }
+    }
+    return result;
+}
+
+Text toHalfWidth(TextView t) {
+    Text result;
+    result.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); i += charLength(t, i)) {
+        const unsigned char lead = byteAt(t, i);
+        if (!isLeadByte(lead) || i + 1 == t.size()) {
+            result.push_back(static_cast<char>(lead));
+            continue;
+        }
+        const unsigned char trail = byteAt(t, i + 1);
+        if (lead == 0xA1 && trail == 0xA1) {
+            result.push_back(' ');
+        } else if (lead == 0xA1 && trail == 0xAB) {
+            result.push_back('~');
+        } else if (lead == 0xA1 && (trail == 0xEE || trail == 0xEF)) {
+            result.push_back('*');
+        } else if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
+            result.push_back(static_cast<char>(trail & 0x7F));
+        } else {
+            result.append(t.substr(i, 2));
+        }
+    }
+    return result;
+}
+
+std::int32_t toInteger(TextView t) {
+    const Text half = toHalfWidth(t);
+    std::size_t i = half.find_first_not_of(" \t\r\n");
+    if (i == Text::npos) return 0;
+    const bool negative = half[i] == '-';
+    if (half[i] == '-' || half[i] == '+') ++i;
+    // Accumulated as a negative number so that the 32-bit minimum is reachable.
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::min();
+    std::int64_t value = 0;
+    for (; i < half.size() && half[i] >= '0' && half[i] <= '9'; ++i) {
+        value = std::max(value * 10 - (half[i] - '0'), limit);
+    }
+    if (!negative) value = std::min<std::int64_t>(-value, std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(value);
+}
+
+Text toDecimalText(std::int64_t n) { return std::to_string(n); }
+
+}  // namespace lorvex

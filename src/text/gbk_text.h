@@ -1,0 +1,101 @@
+// GBK text operations.
+//
+// A Text is a byte string of GBK (code page 936) text. A byte below 0x80 is a
+// one-byte character; a byte of 0x80 or above is a lead byte that pairs with
+// the byte after it, whatever that byte is. A lead byte that is the last byte
+// of a text forms no character and the character-aware scans stop there.
+//
+// Positions are 1-based byte indexes and -1 means "not found". Every search,
+// replace and split scans character-aware from its start position, so a match
+// never starts on the trailing byte of a double-byte character (as long as the
+// start position itself is a character boundary; a scan started on a trailing
+// byte stays out of step, and no operation corrects that).
+//
+// Lists in C++ are std::vector and therefore 0-based: element k of a list that
+// the language tables call 1-based is element [k - 1] here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lorvex {
+
+using Text = std::string;
+using TextView = std::string_view;
+using TextList = std::vector<Text>;
+
+// A byte position or count. Signed, because -1 is "not found" and callers do
+// arithmetic around the 1-based positions.
+using Pos = std::ptrdiff_t;
+
+// "As many as there are" for the count of replace and the limit of split.
+inline constexpr Pos kAll = std::numeric_limits<Pos>::max();
+inline constexpr Pos kNotFound = -1;
+
+inline bool isLeadByte(unsigned char byte) { return byte >= 0x80; }
+
+inline Pos len(TextView t) { return static_cast<Pos>(t.size()); }
+
+template <typename... Parts>
+Text concat(const Parts&... parts) {
+    Text result;
+    result.reserve((TextView(parts).size() + ... + 0));
+    (result.append(TextView(parts)), ...);
+    return result;
+}
+
+inline bool textEquals(TextView a, TextView b) { return a == b; }
+
+Text left(TextView t, Pos n);
+Text right(TextView t, Pos n);
+Text mid(TextView t, Pos p, Pos n);
+
+// find, replace and split are function objects rather than functions: a call
+// with std::string arguments would otherwise also find std::find and
+// std::replace by argument-dependent lookup, and those templates win.
+
+// First occurrence of s at or after from. An empty s is found at 1 whenever
+// anything is left to search, whatever from is.
+inline constexpr struct FindFn {
+    Pos operator()(TextView t, TextView s, Pos from = 1, bool ignoreCase = false) const;
+} find;
+
+// Last occurrence of s that ends before position `before` (the occurrence
+// lies wholly within the first before - 1 bytes). Character boundaries are
+// always those of the whole text, counted from its first byte.
+Pos findBack(TextView t, TextView s, Pos before = kAll, bool ignoreCase = false);
+
+// Left-to-right, non-overlapping replacement of at most `count` occurrences
+// at or after `from`; the bytes before `from` and the replacement texts are
+// never scanned.
+inline constexpr struct ReplaceFn {
+    Text operator()(TextView t, TextView s, TextView r = {}, Pos from = 1, Pos count = kAll,
+                    bool ignoreCase = false) const;
+} replace;
+
+// Pieces between separators. Empty pieces at the start and between adjacent
+// separators are kept; the empty piece after a final separator is not made.
+// At most `max` pieces are made and the rest of the text is dropped.
+inline constexpr struct SplitFn {
+    TextList operator()(TextView t, TextView sep = ",", Pos max = kAll) const;
+} split;
+
+Text toLowerAscii(TextView t);
+Text toUpperAscii(TextView t);
+
+// One-byte characters to their full-width GBK forms, and back. The two are not
+// inverses: "☆" and "★" come back as "*", and the full-width tilde as "~".
+Text toFullWidth(TextView t);
+Text toHalfWidth(TextView t);
+
+// Leading white space, an optional sign and decimal digits, after toHalfWidth.
+// No digits read as 0; a value beyond 32 bits saturates at the nearest limit.
+std::int32_t toInteger(TextView t);
+
+Text toDecimalText(std::int64_t n);
+
+}  // namespace lorvex

@@ -1,0 +1,35 @@
+#include "support/test_support.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+namespace lorvex::testing {
+
+ScratchDir::ScratchDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("lorvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void ScratchDir::write(TextView relativeName, TextView bytes) const {
+    const std::filesystem::path file = dataFilePath(path_, relativeName);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ScratchDir::writeTable(std::string_view utf8Name, std::initializer_list<std::string_view> utf8Lines) const {
+    Text content;
+    for (std::string_view line : utf8Lines) content += g(line) + "\r\n";
+    write(g(utf8Name), content);
+}
+
+}  // namespace lorvex::testing

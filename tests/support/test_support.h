@@ -1,0 +1,38 @@
+// Helpers shared by the tests: GBK texts written as readable UTF-8, and a
+// scratch data directory.
+#pragma once
+
+#include "langdata/table_file.h"
+#include "text/encoding.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace lorvex::testing {
+
+// The GBK bytes of a UTF-8 literal, so tests can be written in characters.
+inline Text g(std::string_view utf8) { return utf8ToGbk(utf8); }
+
+// A fresh, empty directory that is removed with the object.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const DataDir& path() const { return path_; }
+
+    // Writes bytes under a GBK relative name such as "/软件信息/h反.txt",
+    // creating subdirectories as needed.
+    void write(TextView relativeName, TextView bytes) const;
+
+    // Writes a table file from UTF-8 lines: converted to GBK, each line ended
+    // by CR LF.
+    void writeTable(std::string_view utf8Name, std::initializer_list<std::string_view> utf8Lines) const;
+
+private:
+    DataDir path_;
+};
+
+}  // namespace lorvex::testing
