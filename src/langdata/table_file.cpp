@@ -3,8 +3,11 @@
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
 
 namespace lorvex {
@@ -21,10 +24,26 @@ std::filesystem::path dataFilePath(const DataDir& dir, TextView relativeName) {
 }
 
 Text readDataFile(const DataDir& dir, TextView relativeName) {
-    std::ifstream in(dataFilePath(dir, relativeName), std::ios::binary);
-    if (!in) return Text();
-    Text content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return Text();  // a read error (a directory, say) reads as empty
+    const int fd = ::open(dataFilePath(dir, relativeName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Text();
+    Text content;
+    struct stat info {};
+    // Only regular files: a directory or a pipe of that name reads as empty
+    // rather than failing or blocking.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                content.append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                if (got < 0) content.clear();  // a read error reads as empty
+                break;
+            }
+        }
+    }
+    ::close(fd);
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace lorvex::testing {
@@ -30,6 +31,17 @@ void ScratchDir::writeTable(std::string_view utf8Name, std::initializer_list<std
     Text content;
     for (std::string_view line : utf8Lines) content += g(line) + "\r\n";
     write(g(utf8Name), content);
+}
+
+void ScratchDir::installFixture() const {
+    const std::filesystem::path fixture = std::filesystem::path(LORVEX_TEST_DATA_DIR) / "langdata" / "fixture";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fixture)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string utf8{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string name = "/" + std::filesystem::relative(entry.path(), fixture).generic_string();
+        write(g(name), replace(g(utf8), "\n", "\r\n"));
+    }
 }
 
 }  // namespace lorvex::testing

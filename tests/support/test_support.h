@@ -31,6 +31,10 @@ public:
     // by CR LF.
     void writeTable(std::string_view utf8Name, std::initializer_list<std::string_view> utf8Lines) const;
 
+    // Copies the UTF-8 data set in tests/langdata/fixture as a data
+    // directory: contents to GBK, LF line ends to CR LF.
+    void installFixture() const;
+
 private:
     DataDir path_;
 };
