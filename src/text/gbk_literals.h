@@ -10,7 +10,6 @@
 
 namespace lorvex::gbk {
 
-
 // Fixed marker and separator texts.
 // ｜: field separator of the table files
 inline constexpr std::string_view kFieldBar = "\xA3\xFC";
