@@ -66,4 +66,10 @@ inline constexpr std::string_view kTemplateFileC = "/JS\xC4\xA3\xB0\xE5" "c.txt"
 // /皮肤位置.txt
 inline constexpr std::string_view kSkinNumberFile = "/\xC6\xA4\xB7\xF4\xCE\xBB\xD6\xC3.txt";
 
+// Fixed texts of the editor and the shell.
+// 宋体: the editors' font
+inline constexpr std::string_view kSongTypeface = "\xCB\xCE\xCC\xE5";
+// wei: the document kind before any document is linked
+inline constexpr std::string_view kDocumentKindNone = "wei";
+
 }  // namespace lorvex::gbk

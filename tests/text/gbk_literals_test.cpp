@@ -36,6 +36,8 @@ TEST(GbkLiterals, AreTheGbkFormsOfTheirCharacters) {
         {gbk::kTemplateFileB, "/JS模板b.txt"},
         {gbk::kTemplateFileC, "/JS模板c.txt"},
         {gbk::kSkinNumberFile, "/皮肤位置.txt"},
+        {gbk::kSongTypeface, "宋体"},
+        {gbk::kDocumentKindNone, "wei"},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(c.gbk), utf8ToGbk(c.utf8)) << c.utf8;
 }

@@ -1,0 +1,220 @@
+#include "platform/scintilla_editor.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+
+namespace lorvex {
+
+ScintillaEditor::ScintillaEditor(const EditorDesign& design, QWidget* parent) : QsciScintillaBase(parent) {
+    applyDesign(design);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) documentCurrent_ = false;
+            });
+}
+
+long ScintillaEditor::send(unsigned int message, unsigned long wParam, long lParam) const {
+    return SendScintilla(message, wParam, lParam);
+}
+
+long ScintillaEditor::sendText(unsigned int message, unsigned long wParam, const std::string& utf8) const {
+    return SendScintilla(message, static_cast<uintptr_t>(wParam), utf8.c_str());
+}
+
+void ScintillaEditor::applyDesign(const EditorDesign& d) {
+    send(SCI_SETMARGINWIDTHN, 1, 0);
+    send(SCI_SETREADONLY, d.readOnly);
+    send(SCI_SETHSCROLLBAR, (d.scrollBars & 1) != 0);
+    send(SCI_SETVSCROLLBAR, (d.scrollBars & 2) != 0);
+    send(SCI_SETVIEWWS, static_cast<unsigned long>(d.whitespaceVisibility));
+    send(SCI_SETWHITESPACEFORE, 1, d.whitespaceFore);
+    send(SCI_SETWHITESPACEBACK, 1, d.whitespaceBack);
+    send(SCI_SETCURSOR, static_cast<unsigned long>(SC_CURSORNORMAL));
+    send(SCI_SETEOLMODE, static_cast<unsigned long>(d.eolMode));
+    send(SCI_SETVIEWEOL, d.lineEndsShown);
+    send(SCI_SETSELFORE, 1, d.selectionFore);
+    send(SCI_SETSELBACK, 1, d.selectionBack);
+    send(SCI_SETCARETFORE, d.caretFore);
+    send(SCI_SETCARETLINEVISIBLE, d.caretLineVisible);
+    send(SCI_SETCARETLINEBACK, d.caretLineBack);
+    send(SCI_SETCARETPERIOD, static_cast<unsigned long>(std::max(0, d.caretPeriodMs)));
+    send(SCI_SETCARETWIDTH, static_cast<unsigned long>(std::clamp(d.caretWidth, 0, 3)));
+    // The document is held as UTF-8 whatever the program's flag says; see
+    // editor_encoding.h.
+    send(SCI_SETCODEPAGE, SC_CP_UTF8);
+    send(SCI_SETINDENTATIONGUIDES, d.indentationGuides);
+    send(SCI_SETWRAPMODE, d.wrap);
+}
+
+const EditorDocument& ScintillaEditor::document() const {
+    if (!documentCurrent_) {
+        const auto length = static_cast<std::size_t>(send(SCI_GETLENGTH));
+        std::string utf8(length + 1, '\0');
+        SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(length + 1), static_cast<void*>(utf8.data()));
+        utf8.resize(length);
+        document_ = documentFromUtf8(utf8);
+        documentCurrent_ = true;
+    }
+    return document_;
+}
+
+Text ScintillaEditor::getText() const { return document().gbk; }
+
+void ScintillaEditor::setText(TextView text) {
+    EditorDocument doc = documentFromGbk(text);
+    sendText(SCI_SETTEXT, 0, doc.utf8);
+    // A NUL byte ends the text the control takes; then read back what it has.
+    const bool complete = doc.utf8.find('\0') == std::string::npos;
+    document_ = std::move(doc);
+    documentCurrent_ = complete;
+}
+
+void ScintillaEditor::replaceSelection(TextView text) { sendText(SCI_REPLACESEL, 0, editorTextFromGbk(text)); }
+
+Text ScintillaEditor::getTextRange(Pos start, Pos end) const {
+    const Text& text = document().gbk;
+    start = std::clamp<Pos>(start, 0, len(text));
+    end = std::clamp<Pos>(end, 0, len(text));
+    if (end <= start) return {};
+    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+void ScintillaEditor::insertText(Pos position, TextView text) {
+    const Pos at = position < 0 ? -1 : toEditor(position);
+    sendText(SCI_INSERTTEXT, static_cast<unsigned long>(at), editorTextFromGbk(text));
+}
+
+Pos ScintillaEditor::length() const { return len(document().gbk); }
+
+void ScintillaEditor::setSavePoint() { send(SCI_SETSAVEPOINT); }
+void ScintillaEditor::undo() { send(SCI_UNDO); }
+void ScintillaEditor::redo() { send(SCI_REDO); }
+bool ScintillaEditor::canUndo() const { return send(SCI_CANUNDO) != 0; }
+bool ScintillaEditor::canRedo() const { return send(SCI_CANREDO) != 0; }
+
+Pos ScintillaEditor::lineCount() const { return send(SCI_GETLINECOUNT); }
+Pos ScintillaEditor::firstVisibleLine() const { return send(SCI_GETFIRSTVISIBLELINE); }
+
+void ScintillaEditor::setSelection(Pos anchor, Pos caret) {
+    if (anchor < 0) return;
+    send(SCI_SETSEL, static_cast<unsigned long>(toEditor(anchor)), static_cast<long>(toEditor(caret)));
+}
+
+void ScintillaEditor::goToPosition(Pos position) {
+    if (position < 0) return;
+    send(SCI_GOTOPOS, static_cast<unsigned long>(toEditor(position)));
+}
+
+Pos ScintillaEditor::caretPosition() const { return toGbk(send(SCI_GETCURRENTPOS)); }
+Pos ScintillaEditor::selectionStart() const { return toGbk(send(SCI_GETSELECTIONSTART)); }
+Pos ScintillaEditor::selectionEnd() const { return toGbk(send(SCI_GETSELECTIONEND)); }
+
+Pos ScintillaEditor::lineFromPosition(Pos position) const {
+    if (position < 0) return 0;
+    return send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(toEditor(position)));
+}
+
+Pos ScintillaEditor::positionFromLine(Pos line) const {
+    if (line < 0) return 0;
+    return toGbk(send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+
+void ScintillaEditor::lineScroll(Pos columns, Pos lines) {
+    send(SCI_LINESCROLL, static_cast<unsigned long>(columns), static_cast<long>(lines));
+}
+
+void ScintillaEditor::setMarginType(int margin, int type) {
+    send(SCI_SETMARGINTYPEN, static_cast<unsigned long>(margin), type);
+}
+void ScintillaEditor::setMarginWidth(int margin, int pixels) {
+    send(SCI_SETMARGINWIDTHN, static_cast<unsigned long>(margin), pixels);
+}
+void ScintillaEditor::setMarginMask(int margin, std::uint32_t mask) {
+    send(SCI_SETMARGINMASKN, static_cast<unsigned long>(margin), static_cast<long>(mask));
+}
+void ScintillaEditor::setMarginSensitive(int margin, bool sensitive) {
+    send(SCI_SETMARGINSENSITIVEN, static_cast<unsigned long>(margin), sensitive);
+}
+
+void ScintillaEditor::styleSetFont(int style, TextView fontName) {
+    const QString family = resolveFontFamily(QString::fromStdString(editorTextFromGbk(fontName)));
+    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), family.toUtf8().constData());
+}
+void ScintillaEditor::styleSetSize(int style, int points) {
+    send(SCI_STYLESETSIZE, static_cast<unsigned long>(style), points);
+}
+void ScintillaEditor::styleSetBold(int style, bool bold) {
+    send(SCI_STYLESETBOLD, static_cast<unsigned long>(style), bold);
+}
+void ScintillaEditor::styleSetFore(int style, Colour colour) {
+    send(SCI_STYLESETFORE, static_cast<unsigned long>(style), static_cast<long>(colour));
+}
+void ScintillaEditor::styleSetBack(int style, Colour colour) {
+    send(SCI_STYLESETBACK, static_cast<unsigned long>(style), static_cast<long>(colour));
+}
+
+void ScintillaEditor::styleRange(Pos position, Pos length, int style) {
+    if (position < 0 || length <= 0) return;
+    const Pos start = toEditor(position);
+    const Pos end = toEditor(position + length);
+    send(SCI_STARTSTYLING, static_cast<unsigned long>(start), kStylingMask);
+    send(SCI_SETSTYLING, static_cast<unsigned long>(end - start), style);
+}
+
+int ScintillaEditor::styleAt(Pos position) const {
+    if (position < 0) return 0;
+    return static_cast<int>(send(SCI_GETSTYLEAT, static_cast<unsigned long>(toEditor(position))));
+}
+
+// This version of the component gives a new lexer a fresh set of properties,
+// so the ones set before the lexer are given to it again.
+void ScintillaEditor::setLexer(int lexer) {
+    send(SCI_SETLEXER, static_cast<unsigned long>(lexer));
+    for (const auto& [key, value] : lexerProperties_) SendScintilla(SCI_SETPROPERTY, key.c_str(), value.c_str());
+}
+void ScintillaEditor::setKeywords(int keywordSet, TextView words) {
+    sendText(SCI_SETKEYWORDS, static_cast<unsigned long>(keywordSet), editorTextFromGbk(words));
+}
+void ScintillaEditor::setLexerProperty(TextView key, TextView value) {
+    std::pair<std::string, std::string> property{editorTextFromGbk(key), editorTextFromGbk(value)};
+    SendScintilla(SCI_SETPROPERTY, property.first.c_str(), property.second.c_str());
+    std::erase_if(lexerProperties_, [&](const auto& p) { return p.first == property.first; });
+    lexerProperties_.push_back(std::move(property));
+}
+void ScintillaEditor::setFoldFlags(int flags) { send(SCI_SETFOLDFLAGS, static_cast<unsigned long>(flags)); }
+void ScintillaEditor::markerDefine(int marker, int symbol) {
+    send(SCI_MARKERDEFINE, static_cast<unsigned long>(marker), symbol);
+}
+void ScintillaEditor::markerSetFore(int marker, Colour colour) {
+    send(SCI_MARKERSETFORE, static_cast<unsigned long>(marker), static_cast<long>(colour));
+}
+void ScintillaEditor::markerSetBack(int marker, Colour colour) {
+    send(SCI_MARKERSETBACK, static_cast<unsigned long>(marker), static_cast<long>(colour));
+}
+
+Rect ScintillaEditor::controlRect() const {
+    const QRect g = geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+void ScintillaEditor::setControlRect(const Rect& r) { setGeometry(r.left, r.top, r.width, r.height); }
+void ScintillaEditor::setCaretLineBack(Colour colour) { send(SCI_SETCARETLINEBACK, colour); }
+
+// The flag is kept for the program to read and toggle; the control keeps
+// showing characters, since it always holds UTF-8.
+bool ScintillaEditor::utf8Flag() const { return utf8Flag_; }
+void ScintillaEditor::setUtf8Flag(bool on) { utf8Flag_ = on; }
+
+QString resolveFontFamily(const QString& wanted) {
+    if (QFontDatabase::hasFamily(wanted)) return wanted;
+    // Song-style fonts first, then CJK fonts whose Latin letters are half as
+    // wide as their characters, as in the Song fonts of Chinese systems.
+    static const char* const fallbacks[] = {"SimSun", "NSimSun", "Noto Sans Mono CJK SC", "Noto Serif CJK SC",
+                                            "Noto Sans CJK SC", "WenQuanYi Zen Hei Mono"};
+    for (const char* family : fallbacks) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) return QString::fromLatin1(family);
+    }
+    return wanted;
+}
+
+}  // namespace lorvex

@@ -1,0 +1,142 @@
+#include "platform/scintilla_editor.h"
+
+#include "editor/editor_config.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace lorvex {
+namespace {
+
+using testing::g;
+
+class ScintillaEditorTest : public ::testing::Test {
+protected:
+    ScintillaEditor main{kMainEditorDesign};
+    ScintillaEditor gutter{kGutterEditorDesign};
+};
+
+TEST_F(ScintillaEditorTest, HoldsGbkTextAndUtf8Internally) {
+    const Text text = g("如果（甲＞1）{\r\n  写(\"你好\");\r\n}");
+    main.setText(text);
+    EXPECT_EQ(main.getText(), text);
+    EXPECT_EQ(main.length(), len(text));
+    EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), static_cast<long>(gbkToUtf8(text).size()));
+    EXPECT_EQ(main.lineCount(), 3);
+}
+
+TEST_F(ScintillaEditorTest, EmptyDocument) {
+    EXPECT_EQ(main.getText(), "");
+    EXPECT_EQ(main.lineCount(), 1);
+    EXPECT_EQ(main.getTextRange(0, 5), "");
+}
+
+TEST_F(ScintillaEditorTest, StrayBytesSurviveSetAndGet) {
+    const Text text = Text("ab\x80") + g("中") + "\xFF\xD6";
+    main.setText(text);
+    EXPECT_EQ(main.getText(), text);
+}
+
+// Style a range given in GBK offsets and read back which characters carry it.
+TEST_F(ScintillaEditorTest, StyleRangesUseGbkOffsets) {
+    const Text text = g("ab中文cd《甲》e");  // 中 at 2, 文 at 4, c at 6, 《 at 8
+    main.setText(text);
+    main.styleRange(0, len(text), kStyleBase);
+    main.styleRange(2, 4, kStyleKeywordRed);  // 中文
+    main.styleRange(8, 6, kStyleKeywordBlue);  // 《甲》
+    Text red, blue;
+    for (Pos p = 0; p < len(text); ++p) {
+        if (main.styleAt(p) == kStyleKeywordRed) red += text[static_cast<std::size_t>(p)];
+        if (main.styleAt(p) == kStyleKeywordBlue) blue += text[static_cast<std::size_t>(p)];
+    }
+    // styleAt of a trailing byte reads its character's style.
+    EXPECT_EQ(red, g("中文"));
+    EXPECT_EQ(blue, g("《甲》"));
+    EXPECT_EQ(main.styleAt(1), kStyleBase);
+    EXPECT_EQ(main.styleAt(6), kStyleBase);
+}
+
+TEST_F(ScintillaEditorTest, CaretAndSelectionInGbkOffsets) {
+    main.setText(g("中文ab\r\n第二行"));
+    main.goToPosition(4);
+    EXPECT_EQ(main.caretPosition(), 4);
+    main.setSelection(2, 6);
+    EXPECT_EQ(main.selectionStart(), 2);
+    EXPECT_EQ(main.selectionEnd(), 6);
+    main.setSelection(-1, 0);  // ignored
+    EXPECT_EQ(main.selectionStart(), 2);
+    EXPECT_EQ(main.lineFromPosition(8), 1);
+    EXPECT_EQ(main.positionFromLine(1), 8);
+    EXPECT_EQ(main.getTextRange(2, 6), g("文a") + "b");
+    EXPECT_EQ(main.getTextRange(6, 2), "");
+}
+
+TEST_F(ScintillaEditorTest, EditsKeepTheMapCurrent) {
+    main.setText(g("甲乙"));
+    main.insertText(2, g("中"));
+    EXPECT_EQ(main.getText(), g("甲中乙"));
+    main.goToPosition(6);
+    main.insertText(-1, "x");  // at the caret, caret stays in front
+    EXPECT_EQ(main.getText(), g("甲中乙") + "x");
+    EXPECT_EQ(main.caretPosition(), 6);
+    main.setSelection(0, 2);
+    main.replaceSelection(g("丙丁"));
+    EXPECT_EQ(main.getText(), g("丙丁中乙") + "x");
+    EXPECT_EQ(main.caretPosition(), 4);
+    main.undo();
+    EXPECT_EQ(main.getText(), g("甲中乙") + "x");
+    EXPECT_TRUE(main.canRedo());
+    main.redo();
+    EXPECT_EQ(main.getText(), g("丙丁中乙") + "x");
+}
+
+TEST_F(ScintillaEditorTest, DesignPropertiesDifferOnlyInScrollBarsAndCaretLine) {
+    EXPECT_TRUE(main.SendScintilla(QsciScintillaBase::SCI_GETVSCROLLBAR));
+    EXPECT_FALSE(gutter.SendScintilla(QsciScintillaBase::SCI_GETVSCROLLBAR));
+    EXPECT_TRUE(gutter.SendScintilla(QsciScintillaBase::SCI_GETHSCROLLBAR));
+    EXPECT_TRUE(main.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+    EXPECT_FALSE(gutter.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+    for (ScintillaEditor* e : {&main, &gutter}) {
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 1), 0);
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETCARETFORE), 0x0000FF);
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETCARETWIDTH), 2);
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETEOLMODE), 0);
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), 0);
+    }
+}
+
+TEST_F(ScintillaEditorTest, GutterConfigurationFoldsOnBrackets) {
+    configureGutterEditor(gutter);
+    setGutterMarginTypes(gutter);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETLEXER), kLuaLexer);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), kFoldMarginWidth);
+    EXPECT_EQ(static_cast<std::uint32_t>(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, 2)),
+              kFolderMarkerMask);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 1), kMarginNumber);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 2), kMarginSymbol);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_MARKERSYMBOLDEFINED, 31), 14);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_MARKERSYMBOLDEFINED, 27), 11);
+
+    gutter.setText(g("函数 甲() {\r\n  乙();\r\n}\r\n"));
+    gutter.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    const long header = QsciScintillaBase::SC_FOLDLEVELHEADERFLAG;
+    EXPECT_TRUE(gutter.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 0UL) & header);
+    EXPECT_FALSE(gutter.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, 1UL) & header);
+}
+
+TEST_F(ScintillaEditorTest, MainEditorStyles) {
+    applyMainEditorStyles(main);
+    struct Case { int style; long fore; bool bold; };
+    const Case cases[] = {{1, 0x000000, false}, {3, 0x0000FF, true}, {5, 0xFF0000, false}, {8, 0xFF0090, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(c.style)),
+                  c.fore);
+        EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETBOLD, static_cast<unsigned long>(c.style)) != 0,
+                  c.bold);
+        EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, static_cast<unsigned long>(c.style)), 9);
+    }
+    EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, 9UL), 0x0000FF);
+}
+
+}  // namespace
+}  // namespace lorvex
