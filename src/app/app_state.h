@@ -1,0 +1,44 @@
+// The program's process-wide state, created before the main window and
+// released after the message loop ends.
+#pragma once
+
+#include "langdata/language_data.h"
+#include "langdata/table_file.h"
+#include "text/gbk_text.h"
+
+#include <memory>
+#include <mutex>
+
+namespace lorvex {
+
+struct AppState {
+    DataDir dataDir;
+
+    // Every language table; read-only once the start-up sequence has run.
+    LanguageData languageData;
+
+    // Editing commands: Backspace repair and the caret's last direction.
+    bool backspaceFixArmed = false;
+    bool lastKeyWasLeft = false;
+    // Find box.
+    bool findBoxShown = false;
+    // Document sync: no sync runs until start-up is done.
+    bool documentSyncIdle = false;
+
+    // Background engine. It does not run before the lock exists and the
+    // engine is marked idle.
+    std::unique_ptr<std::mutex> engineLock;
+    bool engineIdle = false;
+
+    // Linked documents.
+    Text documentKind;
+    Text sourceFilePath;
+    Text effectFilePath;
+
+    // The skin number read at start-up; 0 when there is none.
+    int skinNumber = 0;
+    // Highlighting language: 0 html, 1 css, 2 javascript.
+    int highlightLanguage = 0;
+};
+
+}  // namespace lorvex

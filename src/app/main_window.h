@@ -1,0 +1,154 @@
+// The main window: its controls at their design rectangles, the menu bar and
+// its hot keys, the tool bar, the status bar, the six timers, the layout and
+// the three splitters, the activation shield and the window-on-top box.
+#pragma once
+
+#include "app/layout.h"
+#include "app/skins.h"
+#include "app/startup.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+
+namespace lorvex {
+
+class ScintillaEditor;
+class SplitterBar;
+
+// Menu hot keys are numbered: 1-26 Ctrl+A..Ctrl+Z, 27-38 F1..F12, 39-50
+// Ctrl+F1..Ctrl+F12, 51-62 Shift+F1..Shift+F12, 63-74 Ctrl+Shift+F1..F12.
+QKeySequence acceleratorKey(int index);
+
+class MainWindow : public QMainWindow, public StartupServices {
+    Q_OBJECT
+public:
+    explicit MainWindow(AppState& app, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // StartupServices.
+    void fillSkinNameTable() override;
+    void configureGutterEditor() override;
+    void registerDropTarget() override;
+    void applyMainEditorStyles() override;
+    void applySkin(int skinNumber) override;
+    void showManualTree(TextView treeItemData) override;
+    void setGutterMarginTypes() override;
+
+    // Notifications.
+    void onMainWindowSized();
+    void onLeftRightSplitterMoved(int oldPosition, int newPosition);
+    void onTopBottomSplitterMoved(int oldPosition, int newPosition);
+    void onRightPaneSplitterMoved(int oldPosition, int newPosition);
+    void onMainWindowActivated();
+    void onMainWindowDeactivated();
+    void onWindowOnTopClicked();
+
+    const PaneLayout& panes() const { return panes_; }
+
+    // The controls, by role.
+    struct Controls {
+        QToolBar* toolBar = nullptr;
+        QLabel* topRowBackdrop = nullptr;
+        QPushButton* generatedCodeButton = nullptr;
+        QCheckBox* windowOnTopBox = nullptr;
+        QLabel* activationShield = nullptr;
+        QLabel* busyIndicator = nullptr;
+        QProgressBar* progressBar = nullptr;
+        ScintillaEditor* gutterEditor = nullptr;
+        ScintillaEditor* mainEditor = nullptr;
+        SplitterBar* leftRightSplitter = nullptr;
+        QGroupBox* commandSearchGroup = nullptr;
+        QLineEdit* searchBox = nullptr;
+        QListWidget* resultList = nullptr;
+        QListWidget* spareList = nullptr;
+        SplitterBar* rightPaneSplitter = nullptr;
+        QGroupBox* manualGroup = nullptr;
+        QTabWidget* manualTabs = nullptr;
+        QTreeWidget* manualTree = nullptr;
+        QGroupBox* findBox = nullptr;
+        SplitterBar* topBottomSplitter = nullptr;
+        QPlainTextEdit* hintPane = nullptr;
+        std::array<QLabel*, 4> statusParts{};
+        std::array<QAction*, 7> toolButtons{};
+        std::array<QAction*, 3> highlightItems{};
+        std::vector<QAction*> hotKeyItems;  // "隐藏选项单", in menu order
+        QAction* skinItem = nullptr;
+    };
+    const Controls& controls() const { return c_; }
+
+    struct Timers {
+        QTimer* highlight = nullptr;
+        QTimer* caret = nullptr;
+        QTimer* change = nullptr;
+        QTimer* gutter = nullptr;
+        QTimer* search = nullptr;
+        QTimer* documentSync = nullptr;
+    };
+    const Timers& timers() const { return timers_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createControls(QWidget* client);
+    void createRightPane(QWidget* client);
+    void createMenus();
+    void createToolBar(QWidget* client);
+    void createStatusBar();
+    void createTimers();
+    void applyPaneLayout();
+    void chooseHighlightLanguage(int language);
+    void openSkinSelector();
+
+    // Work that belongs to the other subsystems; see main_window_actions.cpp.
+    void highlightTimerTick();
+    void caretTimerTick();
+    void changeTimerTick();
+    void gutterTimerTick();
+    void searchTimerTick();
+    void documentSyncTick();
+    void openDocument();
+    void openGeneratedCodeWindow();
+    void openPreviewWindow();
+    void translateToChinese();
+    void translateToEnglish();
+    void undoEdit();
+    void redoEdit();
+    void unloadDocuments();
+    void toggleFindBox();
+    void toggleCodePage();
+    void insertBookTitleMarks();
+    void insertSingleBookTitleMark();
+    void insertQuotes();
+    void insertDot();
+    void onFilesDropped(TextView paths);
+
+    AppState& app_;
+    Controls c_;
+    Timers timers_;
+    PaneLayout panes_;
+    LayoutState layoutState_;
+    bool panesPlaced_ = false;
+    std::vector<Skin> skins_;
+};
+
+}  // namespace lorvex
