@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "editor/editor_config.h"
+#include "platform/desktop_services.h"
 #include "platform/image_strip.h"
 #include "platform/scintilla_editor.h"
 #include "platform/splitter_bar.h"
@@ -355,14 +356,8 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-// Several dropped files arrive as one text of CR LF terminated paths.
 void MainWindow::dropEvent(QDropEvent* event) {
-    Text paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (!url.isLocalFile()) continue;
-        paths += utf8ToGbk(url.toLocalFile().toStdString());
-        paths += gbk::kLineBreak;
-    }
+    const Text paths = droppedPathsText(event->mimeData()->urls());
     if (paths.empty()) return;
     event->acceptProposedAction();
     onFilesDropped(paths);
