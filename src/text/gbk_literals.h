@@ -72,4 +72,48 @@ inline constexpr std::string_view kSongTypeface = "\xCB\xCE\xCC\xE5";
 // wei: the document kind before any document is linked
 inline constexpr std::string_view kDocumentKindNone = "wei";
 
+// Fixed texts of the translators.
+// ▽: stands where a held script block, tag or style block goes back
+inline constexpr std::string_view kHeldBlockMark = "\xA8\x8C";
+// ○: stands where a held style-attribute tail goes back
+inline constexpr std::string_view kStyleTailMark = "\xA1\xF0";
+// ◇: stands where a held quoted value goes back
+inline constexpr std::string_view kQuotedValueMark = "\xA1\xF3";
+// □: stands where a held selector or verbatim span goes back
+inline constexpr std::string_view kSlotMark = "\xA1\xF5";
+// ☆: marks an outside part of a page that had no script body
+inline constexpr std::string_view kWhiteStar = "\xA1\xEE";
+// 牙但操是尖: hides an unmatched opening delimiter while segments are held out
+inline constexpr std::string_view kHoldMarker = "\xD1\xC0\xB5\xAB\xB2\xD9\xCA\xC7\xBC\xE2";
+// 注释：: starts a Chinese comment
+inline constexpr std::string_view kCommentStart = "\xD7\xA2\xCA\xCD\xA3\xBA";
+// 。。。: ends a Chinese comment
+inline constexpr std::string_view kCommentEnd = "\xA1\xA3\xA1\xA3\xA1\xA3";
+// 客户脚本: the script element
+inline constexpr std::string_view kScriptWord = "\xBF\xCD\xBB\xA7\xBD\xC5\xB1\xBE";
+// 样式: the style attribute
+inline constexpr std::string_view kStyleWord = "\xD1\xF9\xCA\xBD";
+// ：
+inline constexpr std::string_view kFullWidthColon = "\xA3\xBA";
+// ；
+inline constexpr std::string_view kFullWidthSemicolon = "\xA3\xBB";
+// ‖︴: the caret marker
+inline constexpr std::string_view kCaretMarker = "\xA1\xAC\xA6\xF5";
+// 《: written form of "<"
+inline constexpr std::string_view kOpenTitleMark = "\xA1\xB6";
+// 》: written form of ">"
+inline constexpr std::string_view kCloseTitleMark = "\xA1\xB7";
+// 《《》: a literal 《
+inline constexpr std::string_view kLiteralOpenTitleMark = "\xA1\xB6\xA1\xB6\xA1\xB7";
+// 《》》: a literal 》
+inline constexpr std::string_view kLiteralCloseTitleMark = "\xA1\xB6\xA1\xB7\xA1\xB7";
+// 《。: written form of "</"
+inline constexpr std::string_view kEndTagOpening = "\xA1\xB6\xA1\xA3";
+// 。》: written form of "/>"
+inline constexpr std::string_view kEmptyTagClosing = "\xA1\xA3\xA1\xB7";
+// II前书名号II: carries a literal 《 through a run
+inline constexpr std::string_view kOpenTitleGuard = "II\xC7\xB0\xCA\xE9\xC3\xFB\xBA\xC5II";
+// II后书名号II: carries a literal 》 through a run
+inline constexpr std::string_view kCloseTitleGuard = "II\xBA\xF3\xCA\xE9\xC3\xFB\xBA\xC5II";
+
 }  // namespace lorvex::gbk

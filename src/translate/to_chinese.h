@@ -1,0 +1,32 @@
+// English-to-Chinese translation: English keywords of a web page, style sheet
+// or script are replaced by their Chinese forms from the three dictionaries.
+//
+// Letter runs are wrapped in "★" so that a plain substring replacement only
+// matches whole words; translated words carry "△" so that later entries
+// cannot match inside them. To apply a dictionary to part of the text only,
+// the delimited segments are held out into a separate text, transformed
+// there, and put back in order.
+#pragma once
+
+#include "langdata/language_data.h"
+
+namespace lorvex {
+
+Text translateToChinese(TextView input, const LanguageData& data);
+
+// Cuts every open ... close segment out of text into held (each followed by
+// separator) and leaves one separator in its place. The opening delimiter
+// nearest to each closing one is taken; earlier unmatched openings stay.
+void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
+
+// Puts the pieces of held back, in order, into the separators of text.
+void restoreHeld(Text& text, TextView held, TextView separator);
+
+// Replaces every key of the dictionary by its value, entry by entry.
+void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary);
+// The same, with only the entries whose key holds a double quote ...
+void applyQuotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
+// ... or only those whose key holds none.
+void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
+
+}  // namespace lorvex

@@ -1,0 +1,99 @@
+#include "translate/to_chinese.h"
+
+#include "langdata/dictionaries.h"
+#include "support/test_support.h"
+#include "text/gbk_literals.h"
+
+#include <gtest/gtest.h>
+
+namespace lorvex {
+namespace {
+
+using testing::g;
+using testing::ScratchDir;
+
+// A small vocabulary: a script call, a few tags and attributes, style words.
+class ToChinese : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.writeTable("/软件信息/j反.txt", {"document.write｜输出", "var｜变量"});
+        dir.writeTable("/软件信息/h反.txt", {"script｜客户脚本", "a｜链接", "href｜地址", "type=\"text\"｜文本框",
+                                           "input｜输入框", "value｜值"});
+        dir.writeTable("/软件信息/c反.txt", {"color｜颜色", "p｜段落"});
+        data.markerSymbols = buildMarkerSymbols();
+        loadEnglishToChineseDictionaries(data, dir.path());
+    }
+    Text translate(const char* utf8) const { return translateToChinese(g(utf8), data); }
+
+    ScratchDir dir;
+    LanguageData data;
+};
+
+TEST_F(ToChinese, WorkedExample) {
+    EXPECT_EQ(translate("<a href=x.htm>go</a><script>document.write(msg)</script>"),
+              g("<链接地址=x.htm>go</链接><客户脚本>输出(msg)</客户脚本>"));
+}
+
+TEST_F(ToChinese, Cases) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"1+2 ★=△ 3", "1+2 = 3"},                      // markers of the input are removed
+        {"JAVASCRIPT and STYLES", "JAVAscript and styleS"},
+        {"<Script>var x</Script>", "<客户脚本>var x</客户脚本>"},  // mixed case: a tag, no script block
+        {"<script>var variable</script>", "<客户脚本>变量 variable</客户脚本>"},
+        {"<DIV CLASS=Main>Keep</DIV>", "<div class=main>Keep</div>"},
+        // One space between translated words goes, two stay; a space before a quote goes.
+        {"<a href x>", "<链接地址 x>"},
+        {"<a  href>", "<链接  地址>"},
+        {"<input type=\"text\">", "<输入框文本框>"},
+        {"<input value \"x\">", "<输入框值\"x\">"},
+        // A statement inside a script is a tag to the tag pass.
+        {"<script>if (a<B && c>d) x</script>", "<客户脚本>if (a<b && c>d) x</客户脚本>"},
+        // The style attribute keeps its case up to the end of its tag.
+        {"<P style=\"COLOR:Red\">Text</P>", "<p style=\"COLOR:Red\">Text</p>"},
+        {"<p style=\"color:red\">", "<p style=\"颜色:red\">"},
+        // The first selector of a style block is translated, later ones are not.
+        {"<style>p{color:red}p{color:blue}</style>", "<style>段落{颜色:red}p{颜色:blue}</style>"},
+        // An unmatched opening is hidden while the pair after it is held.
+        {"<A <B>", "<A <b>"},
+        {"牙但操是尖x", "<scriptx"},
+    };
+    for (const auto& [english, chinese] : cases) EXPECT_EQ(translate(english), g(chinese)) << english;
+}
+
+// Quoted attribute values keep their case: class names, file names and event
+// scripts depend on it. Unquoted values are lower-cased.
+TEST_F(ToChinese, QuotedValuesKeepTheirCase) {
+    EXPECT_EQ(translate("<DIV CLASS=\"Main\" ID=Top onclick=\"Go()\">"),
+              g("<div class=\"Main\" id=top onclick=\"Go()\">"));
+    EXPECT_EQ(translate("<IMG SRC=\"Logo.PNG\" ALT=\"Z>"), g("<img src=\"Logo.PNG\" alt=\"z>"));
+}
+
+TEST(HoldOut, HoldsEachPairNearestItsClosing) {
+    struct Case { const char* text; const char* open; const char* close; const char* rest; const char* held; };
+    const Case cases[] = {
+        {"a<b>c<d>e", "<", ">", "a▽c▽e", "<b>▽<d>▽"},
+        {"<x <y> z>", "<", ">", "<x ▽ z>", "<y>▽"},
+        {"x>y<z", "<", ">", "x>y<z", ""},
+        {"\"a\" \"b\" \"c", "\"", "\"", "▽ ▽ \"c", "\"a\"▽\"b\"▽"},
+        {"中<文>", "<", ">", "中▽", "<文>▽"},
+    };
+    for (const Case& c : cases) {
+        Text text = g(c.text);
+        Text held = "stale";
+        holdOut(text, held, c.open, c.close, gbk::kHeldBlockMark);
+        EXPECT_EQ(text, g(c.rest)) << c.text;
+        EXPECT_EQ(held, g(c.held)) << c.text;
+        restoreHeld(text, held, gbk::kHeldBlockMark);
+        EXPECT_EQ(text, g(c.text)) << c.text;
+    }
+}
+
+TEST(RestoreHeld, FillsTheFirstSeparatorsInOrder) {
+    Text text = g("▽a▽b");
+    restoreHeld(text, g("1▽2▽3▽"), gbk::kHeldBlockMark);
+    EXPECT_EQ(text, g("1a2b"));  // a piece without a separator has no place
+}
+
+}  // namespace
+}  // namespace lorvex
