@@ -1,6 +1,9 @@
 #include "platform/scintilla_editor.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -204,6 +207,18 @@ void ScintillaEditor::setCaretLineBack(Colour colour) { send(SCI_SETCARETLINEBAC
 // showing characters, since it always holds UTF-8.
 bool ScintillaEditor::utf8Flag() const { return utf8Flag_; }
 void ScintillaEditor::setUtf8Flag(bool on) { utf8Flag_ = on; }
+
+void ScintillaEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->ignore(); else QsciScintillaBase::dragEnterEvent(event);
+}
+
+void ScintillaEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasUrls()) event->ignore(); else QsciScintillaBase::dragMoveEvent(event);
+}
+
+void ScintillaEditor::dropEvent(QDropEvent* event) {
+    if (event->mimeData()->hasUrls()) event->ignore(); else QsciScintillaBase::dropEvent(event);
+}
 
 QString resolveFontFamily(const QString& wanted) {
     if (QFontDatabase::hasFamily(wanted)) return wanted;

@@ -75,6 +75,13 @@ public:
     bool utf8Flag() const override;
     void setUtf8Flag(bool on) override;
 
+protected:
+    // Dropped files are for the window, not text to insert: the editor lets
+    // them pass to its parent.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long sendText(unsigned int message, unsigned long wParam, const std::string& utf8) const;

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QDragEnterEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -48,6 +50,24 @@ TEST_F(MainWindowTest, StartsFromAnEmptyDataDirectoryWithoutAMessage) {
     EXPECT_TRUE(app.engineIdle);
     EXPECT_EQ(app.documentKind, gbk::kDocumentKindNone);
     EXPECT_TRUE(window.acceptDrops());
+}
+
+// The editors cover most of the window; files dropped on them reach the
+// window's drop target, while dragged text stays the editor's.
+TEST_F(MainWindowTest, FilesDraggedOverTheEditorReachTheWindow) {
+    window.show();
+    QWidget* viewport = window.controls().mainEditor->viewport();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
+    files.setText("/tmp/a.txt");  // as file managers offer it
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    window.setAcceptDrops(false);
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirCaptions) {
