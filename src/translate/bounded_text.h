@@ -1,0 +1,17 @@
+// Replacement with a ceiling on the result's length, for the rewriting passes
+// whose tables could otherwise make the working text grow without end.
+#pragma once
+
+#include "text/gbk_text.h"
+
+#include <optional>
+
+namespace lorvex {
+
+// Number of non-overlapping occurrences of s, scanning as replace does.
+Pos countOccurrences(TextView t, TextView s);
+
+// replace(t, s, r), or nothing when the result would be longer than maxLength.
+std::optional<Text> replaceWithin(TextView t, TextView s, TextView r, Pos maxLength);
+
+}  // namespace lorvex

@@ -1,0 +1,31 @@
+// Chinese-to-English translation: a rewriting engine driven by the three
+// command tables. Single entries replace a Chinese word by its English form;
+// multi-fragment entries match a sequence of Chinese fragments with free text
+// (the gaps) between them and put the gaps into an English template.
+#pragma once
+
+#include "langdata/language_data.h"
+
+namespace lorvex {
+
+// The text in full-width form, its Chinese comments removed, rewritten with
+// tables A, B and C in turn, and back in half-width form.
+Text translateToEnglish(TextView input, const LanguageData& data);
+
+// Removes every "注释：" ... "。。。" comment, markers included.
+void stripChineseComments(Text& w);
+
+// Bounds of one rewriteWithTable call. A table whose template re-creates a
+// match of its own would otherwise sweep forever or grow the text without
+// end. When a bound is reached the multi-fragment sweeps stop where they are
+// and the single entries still apply, within the length bound.
+inline constexpr int kMaxSweeps = 256;                  // nesting deeper than this stays partly Chinese
+inline constexpr Pos kGrowthFactor = 16;                // the text may grow to 16 times its length ...
+inline constexpr Pos kGrowthAllowance = 1 << 20;        // ... plus 1 MiB
+inline constexpr Pos kSubstitutionAllowance = 1024;     // substitutions: the text's length plus this
+
+// Multi-fragment sweeps until a sweep substitutes nothing (innermost matches
+// first), then the single entries, each over the whole text.
+void rewriteWithTable(Text& w, const CommandTable& table);
+
+}  // namespace lorvex
