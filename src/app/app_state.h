@@ -2,6 +2,7 @@
 // released after the message loop ends.
 #pragma once
 
+#include "editor/editor_facade.h"
 #include "langdata/language_data.h"
 #include "langdata/table_file.h"
 #include "text/gbk_text.h"
@@ -35,8 +36,11 @@ struct AppState {
     Text sourceFilePath;
     Text effectFilePath;
 
-    // The skin number read at start-up; 0 when there is none.
+    // The skin number read at start-up or chosen since; 0 when there is none.
     int skinNumber = 0;
+    // The caret line colour the caret alignment keeps: silver, or the
+    // current skin's shade of it.
+    Colour caretLineColour = 0xC0C0C0;
     // Highlighting language: 0 html, 1 css, 2 javascript.
     int highlightLanguage = 0;
 };

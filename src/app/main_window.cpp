@@ -276,7 +276,9 @@ void MainWindow::fillSkinNameTable() { skins_ = buildSkinTable(); }
 void MainWindow::configureGutterEditor() { lorvex::configureGutterEditor(*c_.gutterEditor); }
 void MainWindow::registerDropTarget() { setAcceptDrops(true); }
 void MainWindow::applyMainEditorStyles() { lorvex::applyMainEditorStyles(*c_.mainEditor); }
-void MainWindow::applySkin(int skinNumber) { applySkinLook(skins_, skinNumber, *c_.mainEditor, *c_.gutterEditor); }
+void MainWindow::applySkin(int skinNumber) {
+    app_.caretLineColour = applySkinLook(skins_, skinNumber, *c_.mainEditor, *c_.gutterEditor).caretLine;
+}
 void MainWindow::setGutterMarginTypes() { lorvex::setGutterMarginTypes(*c_.gutterEditor); }
 
 // Notifications.

@@ -92,7 +92,7 @@ EditorColours darkEditorColours(const BasePalette& b) {
 EditorColours lightEditorColours(const BasePalette& b) {
     EditorColours colours = plainEditorColours();
     colours.paper = bgr(b.base);
-    colours.caretLine = bgr(b.base);
+    colours.caretLine = bgr(b.button);
     colours.lineNumberFore = bgr(0x6B7280);
     colours.lineNumberBack = bgr(b.window);
     return colours;
@@ -118,7 +118,7 @@ void applyEditorColours(const EditorColours& colours, EditorFacade& mainEditor, 
 EditorColours plainEditorColours() {
     return {
         .paper = 0xFFFFFF,
-        .caretLine = 0xFFFFFF,
+        .caretLine = 0xC0C0C0,
         .lineNumberFore = 0x000000,
         .lineNumberBack = 0xC0C0C0,
         .styleFore = {0x000000, 0x000000, 0x000000, 0x0000FF, 0x0000FF, 0xFF0000, 0xFFA8FF, 0x000080, 0xFF0090,
@@ -139,11 +139,13 @@ std::vector<Skin> buildSkinTable() {
     return skins;
 }
 
-void applySkinLook(const std::vector<Skin>& skins, int number, EditorFacade& mainEditor, EditorFacade& gutter) {
+EditorColours applySkinLook(const std::vector<Skin>& skins, int number, EditorFacade& mainEditor, EditorFacade& gutter) {
     const bool known = number >= 1 && number <= static_cast<int>(skins.size());
     const Skin* skin = known ? &skins[static_cast<std::size_t>(number - 1)] : nullptr;
     QApplication::setPalette(skin ? skin->palette : QApplication::style()->standardPalette());
-    applyEditorColours(skin ? skin->editor : plainEditorColours(), mainEditor, gutter);
+    const EditorColours colours = skin ? skin->editor : plainEditorColours();
+    applyEditorColours(colours, mainEditor, gutter);
+    return colours;
 }
 
 void saveSkinNumber(const DataDir& dir, int number) {

@@ -24,7 +24,7 @@ inline constexpr int kSkinCount = 64;
 // The editors' colours under a skin (0x00BBGGRR).
 struct EditorColours {
     Colour paper;
-    Colour caretLine;
+    Colour caretLine;  // the silver line of the plain look, toned to the page
     Colour lineNumberFore;
     Colour lineNumberBack;
     std::array<Colour, 10> styleFore;  // styles 0 to 9
@@ -45,8 +45,9 @@ std::vector<Skin> buildSkinTable();
 EditorColours plainEditorColours();
 
 // Gives the program and both editors the look of skin `number` from the
-// table, or the plain look when the number is not 1..64.
-void applySkinLook(const std::vector<Skin>& skins, int number, EditorFacade& mainEditor, EditorFacade& gutter);
+// table, or the plain look when the number is not 1..64. Returns the editor
+// colours it gave.
+EditorColours applySkinLook(const std::vector<Skin>& skins, int number, EditorFacade& mainEditor, EditorFacade& gutter);
 
 // Saves the number as decimal text in "/皮肤位置.txt"; a failed write is
 // ignored.

@@ -196,3 +196,18 @@ TEST_F(MainWindowTest, WindowOnTopFollowsTheBox) {
 
 }  // namespace
 }  // namespace lorvex
+
+namespace lorvex {
+namespace {
+
+// The caret alignment keeps the caret line in the current skin's colour.
+TEST_F(MainWindowTest, SkinsSetTheCaretLineColour) {
+    EXPECT_EQ(app.caretLineColour, 0xC0C0C0u);
+    window.applySkin(49);
+    EXPECT_EQ(app.caretLineColour, buildSkinTable()[48].editor.caretLine);
+    window.applySkin(0);
+    EXPECT_EQ(app.caretLineColour, 0xC0C0C0u);
+}
+
+}  // namespace
+}  // namespace lorvex

@@ -51,6 +51,7 @@ TEST(Skins, EditorStylesStayReadable) {
         }
         EXPECT_GE(contrast(e.styleFore[kStyleSearchWord], e.searchWordBack), 3.0);
         EXPECT_GE(contrast(e.lineNumberFore, e.lineNumberBack), 3.0);
+        EXPECT_GE(contrast(e.caretLine, e.paper), 1.1) << "the caret line shows";
         if (luminance(e.paper) < 0.1) ++dark;
     }
     EXPECT_GE(dark, 8) << "at least one dark palette";
@@ -67,7 +68,9 @@ TEST(Skins, ApplyingASkinRecoloursTheEditorsAndThePlainLookRestoresThem) {
         return static_cast<Colour>(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(style)));
     };
     const Skin& night = skins[48];
-    applySkinLook(skins, 49, mainEditor, gutter);
+    EXPECT_EQ(applySkinLook(skins, 49, mainEditor, gutter).caretLine, night.editor.caretLine);
+    EXPECT_EQ(static_cast<Colour>(mainEditor.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK)),
+              night.editor.caretLine);
     EXPECT_EQ(back(mainEditor, kStyleBase), night.editor.paper);
     EXPECT_EQ(back(mainEditor, 32), night.editor.paper);
     EXPECT_EQ(back(gutter, 33), night.editor.lineNumberBack);
