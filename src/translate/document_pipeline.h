@@ -1,0 +1,27 @@
+// The translation of one whole document from Chinese-keyword code to
+// English, as the background engine runs it on every snapshot: entities and
+// written forms of the angle brackets, verbatim spans held out, then the
+// translation chosen by the kind of document.
+#pragma once
+
+#include "langdata/language_data.h"
+
+#include <optional>
+
+namespace lorvex {
+
+enum class DocumentKind { WebPage, StyleSheet, Script };
+
+// "wei", "css" or "js"; nothing for any other text.
+std::optional<DocumentKind> documentKindFromText(TextView kind);
+
+struct DocumentTranslation {
+    Text english;
+    // 0-based position of the caret marker "‖︴" in english before it was
+    // removed, or -2 when the input held none.
+    Pos publishedCaret = -2;
+};
+
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data);
+
+}  // namespace lorvex

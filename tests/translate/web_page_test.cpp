@@ -1,0 +1,113 @@
+#include "translate/document_pipeline.h"
+#include "translate/web_page.h"
+
+#include "langdata/command_tables.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace lorvex {
+namespace {
+
+using testing::g;
+
+TextList gbkList(std::initializer_list<const char*> utf8) {
+    TextList list;
+    for (const char* text : utf8) list.push_back(g(text));
+    return list;
+}
+
+// A small vocabulary: a few elements and attributes, two style words, an
+// entity, a script call and a conditional.
+LanguageData smallVocabulary() {
+    LanguageData data;
+    data.htmlTermKeys = gbkList({"段落", "链接", "地址", "类"});
+    data.htmlTermValues = gbkList({"p", "a", "href", "class"});
+    data.cssTermKeys = gbkList({"颜色", "红"});
+    data.cssTermValues = gbkList({"color", "red"});
+    data.entityNames = gbkList({"空格"});
+    data.entityValues = gbkList({"&nbsp;"});
+    data.commandTableA = buildCommandTable(g("若．．．则．．．结束｜if (.1.) {.2.}\r\n弹出｜alert\r\n"), false);
+    return data;
+}
+
+struct Case {
+    const char* input;
+    const char* english;
+};
+
+void expectPages(std::initializer_list<Case> cases) {
+    const LanguageData data = smallVocabulary();
+    for (const Case& c : cases) EXPECT_EQ(translateWebPage(g(c.input), data), g(c.english)) << c.input;
+}
+
+TEST(WebPage, Cases) {
+    expectPages({
+        {"<段落>文字</段落>", "<p>文字</p>"},
+        {"<链接 地址=\"x.htm\">go</链接>", "<a href=\"x.htm\">go</a>"},
+        {"<段落 样式=\"颜色：红；\">x</段落>", "<p style=\"color:red;\">x</p>"},
+        {"<客户脚本>弹出（1）</客户脚本>", "<script>alert(1)</script>"},
+        {"<script>；x</script>", "<script>x</script>"},
+        {"<客户脚本>弹出", "<script>弹出"},  // no closing tag: no script translation
+        {"<style>p{颜色：红；}</style>", "<style>p{color:red;}</style>"},
+        {"<>", "<>"},
+        {"a > b", "a > b"},
+    });
+}
+
+// Script code and page text keep "=", quotes and spaces: only tags are
+// cleaned up.
+TEST(WebPage, CleanUpTouchesTagsOnly) {
+    expectPages({
+        {"<script>x = 1; s = \"\";  y == 2</script>", "<script>x = 1; s = \"\";  y == 2</script>"},
+        {"<段落>x = 1    y</段落>", "<p>x = 1    y</p>"},
+        {"<script>if (a<b && c>d) 弹出()</script>", "<script>if (a<b && c>d) alert()</script>"},
+    });
+}
+
+// Each "<" opens one tag and each "<style" one block: a lone ">" is text.
+TEST(WebPage, LoneClosingBracketsAreText) {
+    expectPages({
+        {"<段落>a > b</段落>", "<p>a > b</p>"},
+        {"<段落>x => y</段落><链接>", "<p>x => y</p><a>"},
+        {"<style>ul > li{颜色：红}</style>", "<style>ul > li{color:red}</style>"},
+        {"<style>a{颜色:红}</style>红</style>", "<style>a{color:red}</style>红</style>"},
+    });
+}
+
+TEST(WebPage, CssTermsOnly) {
+    const LanguageData data = smallVocabulary();
+    EXPECT_EQ(translateCssTerms(g("p{颜色：红}"), data), g("p{color：red}"));
+}
+
+TEST(DocumentPipeline, Cases) {
+    const LanguageData data = smallVocabulary();
+    struct KindCase { DocumentKind kind; const char* input; const char* english; Pos caret; };
+    const KindCase cases[] = {
+        {DocumentKind::WebPage, "a《空格》b", "a&nbsp;b", -2},
+        {DocumentKind::WebPage, "《《》x《》》", "《x》", -2},
+        {DocumentKind::WebPage, "《段落》文《。段落》《段落。》", "<p>文</p><p/>", -2},
+        {DocumentKind::WebPage, "@@《段落》@@《段落》", "<段落><p>", -2},
+        {DocumentKind::Script, "弹‖︴出", "弹出", 2},
+        {DocumentKind::Script, "弹出‖︴", "alert", 5},
+        {DocumentKind::Script, "若x则》；弹出结束", "if (x) {>alert}", -2},
+        {DocumentKind::Script, "弹出@@弹出@@", "alert弹出", -2},
+        {DocumentKind::StyleSheet, "p{颜色：红}", "p{color：red}", -2},
+        {DocumentKind::WebPage, "", "", -2},
+    };
+    for (const KindCase& c : cases) {
+        const DocumentTranslation result = translateDocument(g(c.input), c.kind, data);
+        EXPECT_EQ(result.english, g(c.english)) << c.input;
+        EXPECT_EQ(result.publishedCaret, c.caret) << c.input;
+    }
+}
+
+TEST(DocumentPipeline, KindsByName) {
+    EXPECT_EQ(documentKindFromText("wei"), DocumentKind::WebPage);
+    EXPECT_EQ(documentKindFromText("css"), DocumentKind::StyleSheet);
+    EXPECT_EQ(documentKindFromText("js"), DocumentKind::Script);
+    EXPECT_EQ(documentKindFromText("html"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lorvex
