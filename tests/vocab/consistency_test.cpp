@@ -159,9 +159,11 @@ std::vector<std::string> joinConflicts(const TextList& words, const std::vector<
 
 std::vector<bool> allWords(const TextList& words) { return std::vector<bool>(words.size(), true); }
 
-std::vector<bool> endsWithSpace(const TextList& english) {
+// Words whose English side brings a separator (a space or the join mark) can
+// be joined to the next word.
+std::vector<bool> bringsSeparator(const TextList& english) {
     std::vector<bool> result;
-    for (const Text& e : english) result.push_back(!e.empty() && e.back() == ' ');
+    for (const Text& e : english) result.push_back(!e.empty() && (e.back() == ' ' || isLeadByte(static_cast<unsigned char>(e[e.size() > 1 ? e.size() - 2 : 0]))));
     return result;
 }
 
@@ -185,14 +187,14 @@ TEST(Vocabulary, JoinedHtmlWordsDoNotFormAnotherWord) {
 TEST(Vocabulary, JoinedCssWordsDoNotFormAnotherWord) {
     const LanguageData& d = shippedData();
     // Keyword values follow each other in shorthands such as "1px solid red".
-    const auto conflicts = joinConflicts(d.cssTermKeys, endsWithSpace(d.cssTermValues), endsWithSpace(d.cssTermValues));
+    const auto conflicts = joinConflicts(d.cssTermKeys, bringsSeparator(d.cssTermValues), bringsSeparator(d.cssTermValues));
     for (const std::string& c : conflicts) ADD_FAILURE() << c;
 }
 
 TEST(Vocabulary, JoinedJavaScriptWordsDoNotFormAnotherWord) {
     const CommandTable& b = shippedData().commandTableB;
     // A keyword ("return ", "new ") is followed by any word.
-    const auto conflicts = joinConflicts(b.singleChinese, endsWithSpace(b.singleEnglish), allWords(b.singleChinese));
+    const auto conflicts = joinConflicts(b.singleChinese, bringsSeparator(b.singleEnglish), allWords(b.singleChinese));
     for (const std::string& c : conflicts) ADD_FAILURE() << c;
 }
 

@@ -79,6 +79,10 @@ void readEntry(Master& master, TextView line, bool inManual, const LineReader& a
 void readLine(Master& master, TextView line, bool& inManual, const LineReader& at) {
     if (line.empty() || line.front() == '#') return;
     if (line.starts_with("!kind ")) return readKind(master, line.substr(6), at);
+    if (line.starts_with("!join ")) {
+        master.joinMark = trimSpaces(line.substr(6));
+        return;
+    }
     if (line.starts_with("== ")) {
         const TextList f = fieldsOf(line.substr(3));
         master.categories.push_back({f[0], f.size() > 1 ? f[1] : Text(), {}});
@@ -109,16 +113,18 @@ Master readMaster(const std::filesystem::path& file) {
     return master;
 }
 
-Text spacedEnglish(Spacing spacing, TextView english) {
+Text spacedEnglish(Spacing spacing, TextView english, TextView separator) {
     switch (spacing) {
-        case Spacing::After: return concat(english, " ");
-        case Spacing::Around: return concat(" ", english, " ");
+        case Spacing::After: return concat(english, separator);
+        // The leading side is always a plain space: a mark there would be
+        // taken for the trailing mark of the word before.
+        case Spacing::Around: return concat(" ", english, separator);
         default: return Text(english);
     }
 }
 
 Text spacedEnglish(const Master& master, const Entry& entry) {
-    return spacedEnglish(master.kindOf(entry).spacing, entry.english);
+    return spacedEnglish(master.kindOf(entry).spacing, entry.english, master.joinMark.empty() ? " " : master.joinMark);
 }
 
 bool hasChineseWord(const Entry& entry) {

@@ -47,6 +47,10 @@ struct Category {
 };
 
 struct Master {
+    // "!join MARK": the English side brings this mark instead of a space;
+    // fix-up entries turn it into a space between two word characters and
+    // delete it elsewhere, so "new-item" and "top.png" keep their shape.
+    Text joinMark;
     std::map<Text, Kind> kinds;
     std::vector<Entry> entries;
     std::vector<Category> categories;  // manual categories only
@@ -58,9 +62,10 @@ struct Master {
 Master readMaster(const std::filesystem::path& file);
 
 // The English text as the Chinese-to-English side writes it back: with the
-// space the kind brings (after the word, or on both sides).
+// separator the kind brings (after the word, or a space before and the
+// separator after); the separator is the master's join mark, or a space.
 Text spacedEnglish(const Master& master, const Entry& entry);
-Text spacedEnglish(Spacing spacing, TextView english);
+Text spacedEnglish(Spacing spacing, TextView english, TextView separator);
 
 // True when the Chinese field holds a Chinese word; an entry whose Chinese
 // field is plain ASCII stays English and gets no dictionary line.

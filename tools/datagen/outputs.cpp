@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <algorithm>
 #include <set>
 
 namespace lorvex::datagen {
@@ -96,18 +97,42 @@ Text dictionaryFile(const Master& master) {
     return out;
 }
 
+// The characters that can join into one word with the characters next to
+// them, in the order the fix-ups are written.
+constexpr TextView kWordCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$_";
+
+// Lines that turn the join mark into a space where a word character follows
+// it (the word before it always ends in one), then delete it everywhere else. `fullWidth` adds the
+// full-width forms of the word characters (the script engine compares
+// full-width text, and the user's own names are in it).
+Text joinFixups(const Master& master, bool fullWidth) {
+    const Text& mark = master.joinMark;
+    Text out;
+    for (char c : kWordCharacters) {
+        const Text ascii(1, c);
+        for (const Text& w : fullWidth ? TextList{ascii, toFullWidth(ascii)} : TextList{ascii})
+            out += tableLine({concat(mark, w), concat(" ", w)});
+    }
+    // An empty English field keeps its place because a third field follows.
+    return out + tableLine({mark, "", mark});
+}
+
 // A name listed under several kinds (flex is a property and a display value)
-// brings back the widest of their spaces.
+// brings back the widest of their separators. With a join mark, a word of one
+// character brings a plain space: it is applied after the fix-ups, which are
+// longer.
 Text termFile(const Master& master) {
     std::map<Text, Spacing> widest;
     for (const Entry& e : master.entries)
         if (isTermEntry(master, e)) widest[e.english] = std::max(widest[e.english], master.kindOf(e).spacing);
     Text out;
     std::set<Text> seen;
-    for (const Entry& e : master.entries)
-        if (isTermEntry(master, e) && seen.insert(e.english).second)
-            out += tableLine({e.chinese, spacedEnglish(widest[e.english], e.english)});
-    return out;
+    for (const Entry& e : master.entries) {
+        if (!isTermEntry(master, e) || !seen.insert(e.english).second) continue;
+        const bool plainSpace = master.joinMark.empty() || len(e.chinese) <= len(master.joinMark);
+        out += tableLine({e.chinese, spacedEnglish(widest[e.english], e.english, plainSpace ? " " : master.joinMark)});
+    }
+    return master.joinMark.empty() ? out : out + joinFixups(master, false);
 }
 
 Text keywordFile(const Master& master) {
@@ -136,6 +161,8 @@ Text templateFile(const Master& master, char table) {
         else
             out += tableLine({chinese, spacedEnglish(master, e), e.explanation});
     }
+    // The fix-ups run last, after every word has brought its mark.
+    if (table == 'C' && !master.joinMark.empty()) out += joinFixups(master, true);
     return out;
 }
 
