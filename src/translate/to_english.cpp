@@ -11,10 +11,6 @@ struct RewriteBudget {
     Pos maxLength;
     Pos substitutionsLeft;
     bool exhausted = false;
-
-    explicit RewriteBudget(Pos length)
-        : maxLength(length * kGrowthFactor + kGrowthAllowance),
-          substitutionsLeft(length + kSubstitutionAllowance) {}
 };
 
 // Replaces the span of match by entry's filled template; false (and the
@@ -68,8 +64,10 @@ void stripChineseComments(Text& w) {
     }
 }
 
-void rewriteWithTable(Text& w, const CommandTable& table) {
-    RewriteBudget budget(len(w));
+void rewriteWithTable(Text& w, const CommandTable& table) { rewriteWithTable(w, table, rewriteLengthBound(len(w))); }
+
+void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
+    RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;
         for (Pos entry = 0; entry < table.multiCount && !budget.exhausted; ++entry)
@@ -82,9 +80,11 @@ void rewriteWithTable(Text& w, const CommandTable& table) {
 Text translateToEnglish(TextView input, const LanguageData& data) {
     Text w = toFullWidth(input);
     stripChineseComments(w);
-    rewriteWithTable(w, data.commandTableA);
-    rewriteWithTable(w, data.commandTableB);
-    rewriteWithTable(w, data.commandTableC);
+    // One bound for all three tables, so that growth does not compound.
+    const Pos maxLength = rewriteLengthBound(len(w));
+    rewriteWithTable(w, data.commandTableA, maxLength);
+    rewriteWithTable(w, data.commandTableB, maxLength);
+    rewriteWithTable(w, data.commandTableC, maxLength);
     return toHalfWidth(w);
 }
 

@@ -15,17 +15,22 @@ Text translateToEnglish(TextView input, const LanguageData& data);
 // Removes every "注释：" ... "。。。" comment, markers included.
 void stripChineseComments(Text& w);
 
-// Bounds of one rewriteWithTable call. A table whose template re-creates a
+// Bounds of the rewriting. A table whose template re-creates a
 // match of its own would otherwise sweep forever or grow the text without
 // end. When a bound is reached the multi-fragment sweeps stop where they are
 // and the single entries still apply, within the length bound.
 inline constexpr int kMaxSweeps = 256;                  // nesting deeper than this stays partly Chinese
-inline constexpr Pos kGrowthFactor = 16;                // the text may grow to 16 times its length ...
-inline constexpr Pos kGrowthAllowance = 1 << 20;        // ... plus 1 MiB
+inline constexpr Pos kGrowthFactor = 16;                // the text may grow to 16 times the input ...
+inline constexpr Pos kGrowthAllowance = 1 << 16;        // ... plus 64 KiB
 inline constexpr Pos kSubstitutionAllowance = 1024;     // substitutions: the text's length plus this
 
+// The longest the working text may grow from a text of the given length.
+inline Pos rewriteLengthBound(Pos length) { return length * kGrowthFactor + kGrowthAllowance; }
+
 // Multi-fragment sweeps until a sweep substitutes nothing (innermost matches
-// first), then the single entries, each over the whole text.
+// first), then the single entries, each over the whole text. The text never
+// grows beyond maxLength (by default, the bound for w as it comes in).
+void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength);
 void rewriteWithTable(Text& w, const CommandTable& table);
 
 }  // namespace lorvex

@@ -91,12 +91,12 @@ TEST(ToEnglishTables, SelfRecreatingTemplatesEnd) {
     data.commandTableA = table({"若．．．结束｜若.1.结束若.1.结束"});
     const Text grown = translateToEnglish(g("若a结束"), data);
     EXPECT_GT(len(grown), len(g("若a结束")));
-    EXPECT_LE(len(grown), len(toFullWidth(g("若a结束"))) * (kGrowthFactor + 1) + kGrowthAllowance);
+    EXPECT_LE(len(grown), rewriteLengthBound(len(toFullWidth(g("若a结束")))));
 
     data.commandTableA = table({"甲｜甲甲", "乙｜x"});
     for (int i = 0; i < 40; ++i) data.commandTableA.singleChinese.push_back(g("甲"));
     data.commandTableA.singleEnglish.resize(data.commandTableA.singleChinese.size(), g("甲甲"));
-    EXPECT_LE(len(translateToEnglish(g("甲"), data)), 2 * kGrowthAllowance);
+    EXPECT_LE(len(translateToEnglish(g("甲"), data)), rewriteLengthBound(len(g("甲"))));
 }
 
 TEST(ToEnglishTables, GapSubstitutionBoundsAndMarkers) {
