@@ -23,3 +23,15 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLORVEX_SANITIZE
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# Short fuzz runs of the translators: libFuzzer needs clang and its runtime.
+echo "== fuzz the translators"
+scripts/install-deps.sh clang libclang-rt-14-dev
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DLORVEX_FUZZ=ON -DLORVEX_GUI=OFF -DLORVEX_BENCHMARKS=OFF
+cmake --build build-fuzz -j "$jobs" --target fuzz_to_chinese fuzz_to_english fuzz_document
+for target in to_chinese to_english document; do
+  mkdir -p "build-fuzz/corpus-$target"
+  build-fuzz/bin/fuzz_$target -max_total_time="${LORVEX_FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="build-fuzz/" "build-fuzz/corpus-$target" "fuzz/corpus/$target"
+done
