@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh build-essential cmake ninja-build pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev fonts-noto-cjk
+# The vocabulary tests check translated scripts with node and run the
+# translated examples in headless Chromium.
+scripts/install-deps.sh nodejs chromium
 
 jobs=$(nproc)
 
