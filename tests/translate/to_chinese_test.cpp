@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace lorvex {
 namespace {
 
@@ -86,6 +88,52 @@ TEST(HoldOut, HoldsEachPairNearestItsClosing) {
         EXPECT_EQ(held, g(c.held)) << c.text;
         restoreHeld(text, held, gbk::kHeldBlockMark);
         EXPECT_EQ(text, g(c.text)) << c.text;
+    }
+}
+
+// The held segments as the plain step-by-step procedure finds them: every
+// search from the start of the text, every replacement a full pass.
+void holdOutStepByStep(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+    held.clear();
+    Pos a = find(text, open);
+    Pos b = a == kNotFound ? kNotFound : find(text, close, a + len(open));
+    while (a != kNotFound && b != kNotFound) {
+        a = findBack(text, open, b);
+        const bool earlierOpening = find(text, open) != a;
+        const Text segment = mid(text, a, b + len(close) - a);
+        text = replace(text, segment, separator, a, 1);
+        if (earlierOpening) text = replace(text, open, gbk::kHoldMarker, 1, 1);
+        held += segment + Text(separator);
+        a = find(text, open);
+        b = a == kNotFound ? kNotFound : find(text, close, a + len(open));
+    }
+    text = replace(text, gbk::kHoldMarker, open);
+}
+
+void restoreHeldStepByStep(Text& text, TextView held, TextView separator) {
+    for (const Text& piece : split(held, separator)) text = replace(text, separator, piece, 1, 1);
+}
+
+// The faster holdOut and restoreHeld agree with the step-by-step procedure on
+// random texts of delimiters, separators, hold markers and double-byte text.
+TEST(HoldOut, AgreesWithTheStepByStepProcedure) {
+    const Text pieces[] = {"<", ">", "a", g("中"), "\"", g("▽"), "{", "}", Text(gbk::kHoldMarker), "<s", "</s"};
+    const std::pair<TextView, TextView> delimiters[] = {{"<", ">"}, {"\"", "\""}, {"}", "{"}, {"<s", "</s"}};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        Text input;
+        for (int n = std::uniform_int_distribution<int>(0, 14)(random); n > 0; --n)
+            input += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        for (const auto& [open, close] : delimiters) {
+            Text fast = input, slow = input, fastHeld, slowHeld;
+            holdOut(fast, fastHeld, open, close, gbk::kHeldBlockMark);
+            holdOutStepByStep(slow, slowHeld, open, close, gbk::kHeldBlockMark);
+            ASSERT_EQ(fast, slow) << input;
+            ASSERT_EQ(fastHeld, slowHeld) << input;
+            restoreHeld(fast, fastHeld + g("x▽"), gbk::kHeldBlockMark);
+            restoreHeldStepByStep(slow, slowHeld + g("x▽"), gbk::kHeldBlockMark);
+            ASSERT_EQ(fast, slow) << input;
+        }
     }
 }
 

@@ -49,6 +49,7 @@ TEST(WebPage, Cases) {
         {"<客户脚本>弹出（1）</客户脚本>", "<script>alert(1)</script>"},
         {"<script>；x</script>", "<script>x</script>"},
         {"<客户脚本>弹出", "<script>弹出"},  // no closing tag: no script translation
+        {"<客户脚本>弹出</客户脚本><客户脚本>弹出", "<script>alert</script><script>弹出"},  // the unclosed one stays
         {"<style>p{颜色：红；}</style>", "<style>p{color:red;}</style>"},
         {"<>", "<>"},
         {"a > b", "a > b"},
