@@ -1,4 +1,4 @@
-// A small vocabulary for the fuzz targets, and the split of a fuzz input into
+// A small vocabulary for the fuzz targets and the translator benchmark, and the split of a fuzz input into
 // a command template written by the fuzzer and the text to translate.
 #pragma once
 

@@ -13,6 +13,13 @@ namespace lorvex::testing {
 // The GBK bytes of a UTF-8 literal, so tests can be written in characters.
 inline Text g(std::string_view utf8) { return utf8ToGbk(utf8); }
 
+// The GBK forms of a list of UTF-8 literals.
+inline TextList gList(std::initializer_list<std::string_view> utf8) {
+    TextList list;
+    for (std::string_view text : utf8) list.push_back(g(text));
+    return list;
+}
+
 // A fresh, empty directory that is removed with the object.
 class ScratchDir {
 public:

@@ -10,23 +10,18 @@ namespace lorvex {
 namespace {
 
 using testing::g;
-
-TextList gbkList(std::initializer_list<const char*> utf8) {
-    TextList list;
-    for (const char* text : utf8) list.push_back(g(text));
-    return list;
-}
+using testing::gList;
 
 // A small vocabulary: a few elements and attributes, two style words, an
 // entity, a script call and a conditional.
 LanguageData smallVocabulary() {
     LanguageData data;
-    data.htmlTermKeys = gbkList({"段落", "链接", "地址", "类"});
-    data.htmlTermValues = gbkList({"p", "a", "href", "class"});
-    data.cssTermKeys = gbkList({"颜色", "红"});
-    data.cssTermValues = gbkList({"color", "red"});
-    data.entityNames = gbkList({"空格"});
-    data.entityValues = gbkList({"&nbsp;"});
+    data.htmlTermKeys = gList({"段落", "链接", "地址", "类"});
+    data.htmlTermValues = gList({"p", "a", "href", "class"});
+    data.cssTermKeys = gList({"颜色", "红"});
+    data.cssTermValues = gList({"color", "red"});
+    data.entityNames = gList({"空格"});
+    data.entityValues = gList({"&nbsp;"});
     data.commandTableA = buildCommandTable(g("若．．．则．．．结束｜if (.1.) {.2.}\r\n弹出｜alert\r\n"), false);
     return data;
 }
