@@ -3,9 +3,9 @@
 #include "langdata/table_file.h"
 #include "text/gbk_literals.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <algorithm>
 #include <set>
 
 namespace lorvex::datagen {
