@@ -3,6 +3,7 @@
 #include "vocab/vocab_support.h"
 
 #include "support/test_support.h"
+#include "translate/document_pipeline.h"
 #include "translate/to_english.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,21 @@ TEST(Manual, EveryHintExplainsItsItemWithTheEnglishName) {
     }
 }
 
+// Through the document pipeline as the engine runs it: CSS code texts as a
+// style sheet, HTML code texts as a web page.
 TEST(Manual, CssAndHtmlCodeTextsTranslateCompletely) {
-    const LanguageData& d = shippedData();
     for (const Item& item : commandItems(kJsItems + 1, kCssItems))
-        EXPECT_FALSE(hasDoubleByteCharacter(applyTerms(item.fields[2], d.cssTermKeys, d.cssTermValues)))
+        EXPECT_FALSE(hasDoubleByteCharacter(
+            translateDocument(item.fields[2], DocumentKind::StyleSheet, shippedData()).english))
             << gbkToUtf8(item.fields[2]);
-    for (const Item& item : commandItems(kJsItems + kCssItems + 1, htmlItemCount()))
-        EXPECT_FALSE(hasDoubleByteCharacter(applyTerms(item.fields[2], d.htmlTermKeys, d.htmlTermValues, " ", "=")))
+    for (const Item& item : commandItems(kJsItems + kCssItems + 1, htmlItemCount())) {
+        // An attribute or attribute value is tried inside a div.
+        const Text page = concat(g("<区块 "), item.fields[2], ">");
+        const bool isTag = item.fields[2].starts_with("<");
+        EXPECT_FALSE(hasDoubleByteCharacter(
+            translateDocument(isTag ? item.fields[2] : page, DocumentKind::WebPage, shippedData()).english))
             << gbkToUtf8(item.fields[2]);
+    }
 }
 
 // The JavaScript code texts, translated, are checked by node in one script,
