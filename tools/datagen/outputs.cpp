@@ -102,9 +102,9 @@ Text dictionaryFile(const Master& master) {
 constexpr TextView kWordCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789$_";
 
 // Lines that turn the join mark into a space where a word character follows
-// it (the word before it always ends in one), then delete it everywhere else. `fullWidth` adds the
-// full-width forms of the word characters (the script engine compares
-// full-width text, and the user's own names are in it).
+// it (the word before it always ends in one), then delete it everywhere
+// else. `fullWidth` adds the full-width forms of the word characters: the
+// script engine compares full-width text, and the user's own names are in it.
 Text joinFixups(const Master& master, bool fullWidth) {
     const Text& mark = master.joinMark;
     Text out;
