@@ -59,14 +59,16 @@ bool parseEncoding(const std::string& encoding) {
 
 void parseOption(const std::string& argument, ArgumentReader& reader, Options& options, bool& inputSeen) {
     const bool toEnglish = options.direction == Direction::ToEnglish;
+    if ((argument == "--kind" || argument == "--caret") && !toEnglish)
+        throw UsageError("option " + argument + " is for to-english only");
     if (argument == "--help" || argument == "-h") {
         options.help = true;
-    } else if (argument == "--kind" && toEnglish) {
+    } else if (argument == "--kind") {
         const std::string& kind = reader.valueOf(argument);
         const std::optional<DocumentKind> parsed = documentKindFromText(kind);
         if (!parsed) throw UsageError("unknown kind '" + kind + "' (wei, css or js)");
         options.kind = *parsed;
-    } else if (argument == "--caret" && toEnglish) {
+    } else if (argument == "--caret") {
         options.printCaret = true;
     } else if (argument == "--data") {
         options.dataDir = reader.valueOf(argument);
