@@ -1,0 +1,169 @@
+// The shipped translators against the straightforward ones kept in
+// tests/translate/reference: on the shipped vocabulary and on small random
+// vocabularies, over random texts full of traps (trailing bytes that look
+// like ASCII, markers, unbalanced delimiters, nested commands), the bytes
+// must be the same.
+#include "translate/reference/reference.h"
+
+#include "langdata/command_tables.h"
+#include "langdata/dictionaries.h"
+#include "support/test_support.h"
+#include "translate/document_pipeline.h"
+#include "translate/to_chinese.h"
+#include "translate/to_english.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lorvex {
+namespace {
+
+using testing::g;
+using testing::gList;
+
+// Pieces that make the translators' delimiters, markers and traps: 卍 is
+// 85 64, its trailing byte the letter d; 乗 (81 E6) and 丂 (81 40) end in
+// bytes that are no letter but still trail.
+TextList trapAtoms() {
+    TextList atoms = gList({"卍", "乗", "丂", "★", "△", "▽", "○", "◇", "□", "☆",
+                            "牙但操是尖", "☆【【", "『』", "{{*{1}*}}", "注释：", "。。。", "《",
+                            "》", "《。", "。》", "《《》", "‖︴", "　", "：", "；", "客户脚本",
+                            "样式", "．1．"});
+    for (const char* ascii : {"<", ">", "\"", "{", "}", "<script", "</script>", "<style", "</style>", "<SCRIPT>",
+                              "STYLE", "@@", " ", "  ", "\n", "\r\n", "=", ";", ".1.", "d", "a", "script", "style",
+                              ">;", "}*}}", "\t"})
+        atoms.emplace_back(ascii);
+    return atoms;
+}
+
+// The words of a vocabulary as a user would write them: English names,
+// Chinese words, command fragments and single commands.
+TextList vocabularyAtoms(const LanguageData& data) {
+    TextList atoms;
+    for (const auto* dictionary : {&data.htmlToChinese, &data.cssToChinese, &data.jsToChinese})
+        for (const DictionaryEntry& entry : *dictionary) {
+            atoms.push_back(replace(entry.key, g("★")));
+            atoms.push_back(replace(entry.value, g("△")));
+        }
+    for (const CommandTable* table : {&data.commandTableA, &data.commandTableB, &data.commandTableC}) {
+        atoms.insert(atoms.end(), table->fragments.begin(), table->fragments.end());
+        atoms.insert(atoms.end(), table->singleChinese.begin(), table->singleChinese.end());
+    }
+    for (const TextList* list : {&data.cssTermKeys, &data.htmlTermKeys, &data.entityNames})
+        atoms.insert(atoms.end(), list->begin(), list->end());
+    std::erase(atoms, Text());
+    return atoms;
+}
+
+class TextMaker {
+public:
+    TextMaker(TextList vocabulary, unsigned seed) : vocabulary_(std::move(vocabulary)), random_(seed) {}
+
+    Text make(int maxAtoms) {
+        Text text;
+        const int atoms = pick(maxAtoms + 1);
+        for (int i = 0; i < atoms; ++i) {
+            const int kind = pick(10);
+            if (kind < 5 && !vocabulary_.empty()) text += choose(vocabulary_);
+            else if (kind < 9) text += choose(traps_);
+            else text += static_cast<char>(pick(256));  // lone lead bytes and control bytes too
+        }
+        return text;
+    }
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    const Text& choose(const TextList& list) { return list[static_cast<std::size_t>(pick(static_cast<int>(list.size())))]; }
+
+private:
+    TextList vocabulary_;
+    TextList traps_ = trapAtoms();
+    std::mt19937 random_;
+};
+
+void expectSameTranslations(TextView text, const LanguageData& data) {
+    ASSERT_EQ(translateToChinese(text, data), reference::translateToChinese(text, data)) << text;
+    ASSERT_EQ(translateToEnglish(text, data), reference::translateToEnglish(text, data)) << text;
+    for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
+        const DocumentTranslation fast = translateDocument(text, kind, data);
+        const DocumentTranslation slow = reference::translateDocument(text, kind, data);
+        ASSERT_EQ(fast.english, slow.english) << text;
+        ASSERT_EQ(fast.publishedCaret, slow.publishedCaret) << text;
+    }
+}
+
+const LanguageData& shippedVocabulary() {
+    static const LanguageData data = [] {
+        LanguageData loaded;
+        loadLanguageData(loaded, executableDirectory());
+        return loaded;
+    }();
+    return data;
+}
+
+TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
+    const LanguageData& data = shippedVocabulary();
+    ASSERT_FALSE(data.jsToChinese.empty());
+    ASSERT_GT(data.commandTableA.multiCount, 0);
+    TextMaker maker(vocabularyAtoms(data), 1);
+    for (int i = 0; i < 200; ++i) expectSameTranslations(maker.make(120), data);
+}
+
+// A small vocabulary whose words overlap and nest, so that entries create and
+// break each other's matches.
+Text randomTemplate(TextMaker& maker, const TextList& words, int lines) {
+    static const TextList english = {"f(.1.)", "if (.1.) {.2.}", ".2.=.1.", "x", "", ".1..1.", "w(.3.)"};
+    Text text;
+    for (int i = 0; i < lines; ++i) {
+        const int fragments = 1 + maker.pick(3);
+        for (int k = 0; k < fragments; ++k) text += (k > 0 ? g("．．．") : Text()) + maker.choose(words);
+        text += g("｜") + maker.choose(english);
+        if (maker.pick(3) == 0)
+            text += g("｜") + std::to_string(1 + maker.pick(2)) + g("｜") + maker.choose(words) + g("｜") +
+                    (maker.pick(2) == 0 ? Text("{{*{1}*}}") : maker.choose(words));
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::vector<DictionaryEntry> randomDictionary(TextMaker& maker, const TextList& words) {
+    std::vector<DictionaryEntry> dictionary;
+    for (int i = maker.pick(8); i > 0; --i)
+        dictionary.push_back({g("△") + maker.choose(words) + g("△"), wrapLetterRuns(maker.choose(words))});
+    return dictionary;
+}
+
+LanguageData randomVocabulary(TextMaker& maker) {
+    static const TextList words = {g("若"), g("则"), g("结束"), g("若则"), g("卍"), g("甲"),
+                                   g("乙甲"), g("☆【【"), g("『』"), g("（"), g("）"), "a", "d", "ad",
+                                   "a b", "x=\"d\"", "\"", "<", "style", "script", "{", "}", " "};
+    LanguageData data;
+    data.markerSymbols = buildMarkerSymbols();
+    data.htmlToChinese = randomDictionary(maker, words);
+    data.cssToChinese = randomDictionary(maker, words);
+    data.jsToChinese = randomDictionary(maker, words);
+    for (int i = maker.pick(5); i > 0; --i) {
+        data.cssTermKeys.push_back(maker.choose(words));
+        data.cssTermValues.push_back(maker.choose(words));
+        data.htmlTermKeys.push_back(maker.choose(words));
+        data.htmlTermValues.push_back(maker.choose(words));
+        data.entityNames.push_back(maker.choose(words));
+        data.entityValues.push_back(maker.choose(words));
+    }
+    data.commandTableA = buildCommandTable(randomTemplate(maker, words, maker.pick(6)), false);
+    data.commandTableB = buildCommandTable(randomTemplate(maker, words, maker.pick(6)), true);
+    data.commandTableC = buildCommandTable(randomTemplate(maker, words, maker.pick(4)), false);
+    return data;
+}
+
+TEST(DifferentialTest, RandomVocabulariesGiveTheReferenceBytes) {
+    TextMaker maker({}, 2);
+    for (int i = 0; i < 1000; ++i) {
+        const LanguageData data = randomVocabulary(maker);
+        TextMaker texts(vocabularyAtoms(data), static_cast<unsigned>(i));
+        for (int j = 0; j < 5; ++j) expectSameTranslations(texts.make(60), data);
+    }
+}
+
+}  // namespace
+}  // namespace lorvex

@@ -1,0 +1,40 @@
+// The straightforward translators, kept as they were first written: one full
+// replacement pass per dictionary entry or table entry, a full sweep after
+// every substitution, every entry scanned for nesting at every candidate.
+// The shipped translators must give the same bytes; the differential tests
+// and the benchmarks compare against these.
+#pragma once
+
+#include "langdata/language_data.h"
+#include "translate/command_match.h"
+#include "translate/document_pipeline.h"
+
+#include <optional>
+
+namespace lorvex::reference {
+
+Text translateToChinese(TextView input, const LanguageData& data);
+void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
+void restoreHeld(Text& text, TextView held, TextView separator);
+void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary);
+void applyQuotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
+void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
+
+Text translateToEnglish(TextView input, const LanguageData& data);
+void stripChineseComments(Text& w);
+void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength);
+void rewriteWithTable(Text& w, const CommandTable& table);
+TextView commandFragment(const CommandTable& table, Pos entry, Pos k);
+bool isMatchable(const CommandTable& table, Pos entry);
+std::optional<CommandMatch> completeMatch(TextView w, const CommandTable& table, Pos entry, Pos firstAt,
+                                          Pos limit);
+bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer);
+
+Text translateWebPage(TextView page, const LanguageData& data);
+Text translateCssTerms(TextView text, const LanguageData& data);
+Text translateTagContent(TextView content, const LanguageData& data);
+Text cleanUpTag(TextView tag);
+
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data);
+
+}  // namespace lorvex::reference
