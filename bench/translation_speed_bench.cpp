@@ -1,0 +1,155 @@
+// Translation speed on documents of 64 KiB, 1 MiB and 8 MiB made by repeating
+// the example documents, with the shipped vocabulary: F2 (English to Chinese)
+// and the background engine's document pipeline for "wei", "js" and "css";
+// one memchr pass over the same buffer as the baseline, the straightforward
+// translators on the smaller sizes for the ratio, and adversarial texts for
+// the Chinese-to-English core.
+#include "langdata/language_data.h"
+#include "text/encoding.h"
+#include "translate/document_pipeline.h"
+#include "translate/reference/reference.h"
+#include "translate/to_chinese.h"
+#include "translate/to_english.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace lorvex {
+namespace {
+
+const LanguageData& shipped() {
+    static const LanguageData data = [] {
+        LanguageData loaded;
+        loadLanguageData(loaded, executableDirectory());
+        return loaded;
+    }();
+    return data;
+}
+
+Text example(const std::string& name) {
+    std::ifstream in(std::string(LORVEX_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return utf8ToGbk(bytes.str());
+}
+
+Text repeatedTo(TextView unit, std::int64_t size) {
+    Text text;
+    text.reserve(static_cast<std::size_t>(size) + unit.size());
+    while (len(text) < size) text += unit;
+    return text;
+}
+
+// The Chinese-keyword examples of one kind of document, one after another.
+Text chineseExamples(DocumentKind kind) {
+    switch (kind) {
+    case DocumentKind::Script: return example("脚本.txt");
+    case DocumentKind::StyleSheet: return example("样式表.txt");
+    case DocumentKind::WebPage: break;
+    }
+    return example("网站首页.txt") + example("表单验证.txt") + example("画布动画.txt");
+}
+
+// The English forms of the examples, as F2 meets them.
+Text englishExamples() {
+    Text english;
+    for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet})
+        english += translateDocument(chineseExamples(kind), kind, shipped()).english;
+    return english;
+}
+
+const Text& document(const std::string& what, std::int64_t size) {
+    static std::map<std::pair<std::string, std::int64_t>, Text> cache;
+    Text& text = cache[{what, size}];
+    if (!text.empty()) return text;
+    if (what == "english") text = repeatedTo(englishExamples(), size);
+    else if (what == "wei") text = repeatedTo(chineseExamples(DocumentKind::WebPage), size);
+    else if (what == "js") text = repeatedTo(chineseExamples(DocumentKind::Script), size);
+    else if (what == "css") text = repeatedTo(chineseExamples(DocumentKind::StyleSheet), size);
+    return text;
+}
+
+template <typename Translate>
+void run(benchmark::State& state, const Text& text, Translate translate) {
+    for (auto _ : state) benchmark::DoNotOptimize(translate(text));
+    state.SetBytesProcessed(state.iterations() * len(text));
+}
+
+void memchrPass(benchmark::State& state) {
+    const Text& text = document("english", state.range(0));
+    run(state, text, [](const Text& t) { return std::memchr(t.data(), 0, t.size()); });
+}
+
+void toChinese(benchmark::State& state) {
+    run(state, document("english", state.range(0)), [](const Text& t) { return translateToChinese(t, shipped()); });
+}
+
+void toChineseReference(benchmark::State& state) {
+    run(state, document("english", state.range(0)),
+        [](const Text& t) { return reference::translateToChinese(t, shipped()); });
+}
+
+void pipeline(benchmark::State& state, DocumentKind kind, const char* name) {
+    run(state, document(name, state.range(0)), [kind](const Text& t) { return translateDocument(t, kind, shipped()); });
+}
+
+void pipelineReference(benchmark::State& state, DocumentKind kind, const char* name) {
+    run(state, document(name, state.range(0)),
+        [kind](const Text& t) { return reference::translateDocument(t, kind, shipped()); });
+}
+
+// Many first fragments of a command whose later fragments come only once at
+// the end, so every one of them is a candidate whose match spans the rest.
+Text unclosedFirstFragments(std::int64_t size) {
+    const CommandTable& table = shipped().commandTableA;
+    const Text first = table.fragments[static_cast<std::size_t>(table.fragmentStart[0])];
+    Text closing;
+    for (Pos k = 1; k < table.fragmentCount[0]; ++k)
+        closing += " x " + table.fragments[static_cast<std::size_t>(table.fragmentStart[0] + k)];
+    return repeatedTo(first + " a ", size) + closing;
+}
+
+// Commands nested eight deep, repeated.
+Text deeplyNested(std::int64_t size) {
+    const CommandTable& table = shipped().commandTableA;
+    Text unit = "x";
+    for (int depth = 0; depth < 8; ++depth) {
+        Text wrapped;
+        for (Pos k = 0; k < table.fragmentCount[0]; ++k)
+            wrapped += table.fragments[static_cast<std::size_t>(table.fragmentStart[0] + k)] + (k == 0 ? unit : Text(" y "));
+        unit = wrapped;
+    }
+    return repeatedTo(unit + "\n", size);
+}
+
+void adversarialUnclosed(benchmark::State& state) {
+    run(state, unclosedFirstFragments(state.range(0)), [](const Text& t) { return translateToEnglish(t, shipped()); });
+}
+
+void adversarialNested(benchmark::State& state) {
+    run(state, deeplyNested(state.range(0)), [](const Text& t) { return translateToEnglish(t, shipped()); });
+}
+
+constexpr std::int64_t kSmall = 64 << 10, kMedium = 1 << 20, kLarge = 8 << 20;
+
+void allSizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond); }
+void referenceSizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kMedium)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(memchrPass)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(toChinese)->Apply(allSizes);
+BENCHMARK(toChineseReference)->Apply(referenceSizes);
+BENCHMARK_CAPTURE(pipeline, wei, DocumentKind::WebPage, "wei")->Apply(allSizes);
+BENCHMARK_CAPTURE(pipeline, js, DocumentKind::Script, "js")->Apply(allSizes);
+BENCHMARK_CAPTURE(pipeline, css, DocumentKind::StyleSheet, "css")->Apply(allSizes);
+BENCHMARK_CAPTURE(pipelineReference, wei, DocumentKind::WebPage, "wei")->Apply(referenceSizes);
+BENCHMARK_CAPTURE(pipelineReference, js, DocumentKind::Script, "js")->Apply(referenceSizes);
+BENCHMARK_CAPTURE(pipelineReference, css, DocumentKind::StyleSheet, "css")->Apply(referenceSizes);
+BENCHMARK(adversarialUnclosed)->Apply(allSizes);
+BENCHMARK(adversarialNested)->Apply(allSizes);
+
+}  // namespace
+}  // namespace lorvex
