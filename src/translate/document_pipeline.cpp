@@ -1,6 +1,7 @@
 #include "translate/document_pipeline.h"
 
 #include "text/gbk_literals.h"
+#include "translate/sequential_replace.h"
 #include "translate/to_english.h"
 #include "translate/verbatim.h"
 #include "translate/web_page.h"
@@ -13,9 +14,10 @@ using namespace gbk;
 // Entities written as "《" name "》", literal brackets "《《》" and "《》》"
 // guarded through the run, and the written forms of "</", "/>", "<", ">".
 Text convertBrackets(TextView input, const LanguageData& data) {
-    Text x(input);
+    std::vector<Replacement> entities;
     for (std::size_t i = 0; i < data.entityNames.size() && i < data.entityValues.size(); ++i)
-        x = replace(x, concat(kOpenTitleMark, data.entityNames[i], kCloseTitleMark), data.entityValues[i]);
+        entities.emplace_back(concat(kOpenTitleMark, data.entityNames[i], kCloseTitleMark), data.entityValues[i]);
+    Text x = replacerFor(std::move(entities))->apply(input);
     x = replace(replace(x, kLiteralOpenTitleMark, kOpenTitleGuard), kLiteralCloseTitleMark, kCloseTitleGuard);
     x = replace(replace(x, kEndTagOpening, "</"), kEmptyTagClosing, "/>");
     return replace(replace(x, kOpenTitleMark, "<"), kCloseTitleMark, ">");

@@ -2,6 +2,7 @@
 
 #include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
+#include "translate/sequential_replace.h"
 
 namespace lorvex {
 namespace {
@@ -11,11 +12,13 @@ using namespace gbk;
 enum class QuoteFilter { Any, Quoted, Unquoted };
 
 void applyEntries(Text& text, const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter) {
+    std::vector<Replacement> entries;
     for (const DictionaryEntry& entry : dictionary) {
         const bool quoted = entry.key.find('"') != Text::npos;
         if ((filter == QuoteFilter::Quoted && !quoted) || (filter == QuoteFilter::Unquoted && quoted)) continue;
-        text = replace(text, entry.key, entry.value);
+        entries.emplace_back(entry.key, entry.value);
     }
+    text = replacerFor(std::move(entries))->apply(text);
 }
 
 // Lower-cases the ASCII letters of held tags, except inside double-quoted

@@ -2,6 +2,7 @@
 
 #include "text/gbk_literals.h"
 #include "translate/bounded_text.h"
+#include "translate/sequential_replace.h"
 #include "translate/template_fill.h"
 
 namespace lorvex {
@@ -47,11 +48,10 @@ bool sweepEntry(Text& w, const CommandTable& table, Pos entry, RewriteBudget& bu
 }
 
 void applySingleEntries(Text& w, const CommandTable& table, Pos maxLength) {
-    for (std::size_t i = 0; i < table.singleChinese.size(); ++i) {
-        std::optional<Text> replaced = replaceWithin(w, table.singleChinese[i], table.singleEnglish[i], maxLength);
-        if (!replaced) return;
-        w = std::move(*replaced);
-    }
+    std::vector<Replacement> entries;
+    for (std::size_t i = 0; i < table.singleChinese.size() && i < table.singleEnglish.size(); ++i)
+        entries.emplace_back(table.singleChinese[i], table.singleEnglish[i]);
+    w = replacerFor(std::move(entries))->applyWithin(w, maxLength);
 }
 
 }  // namespace

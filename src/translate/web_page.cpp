@@ -3,6 +3,7 @@
 #include "text/gbk_literals.h"
 #include "translate/page_markup.h"
 #include "translate/script_bodies.h"
+#include "translate/sequential_replace.h"
 #include "translate/to_english.h"
 
 #include <array>
@@ -11,18 +12,34 @@
 namespace lorvex {
 namespace {
 
-Text applyTerms(TextView text, const TextList& keys, const TextList& values, TextView before, TextView after) {
-    Text translated(text);
+// Every key of a term table replaced by before + value + after, in table order.
+std::shared_ptr<const SequentialReplacer> termReplacer(const TextList& keys, const TextList& values, TextView before,
+                                                       TextView after) {
+    std::vector<Replacement> entries;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
-        translated = replace(translated, keys[i], concat(before, values[i], after));
-    return translated;
+        entries.emplace_back(keys[i], concat(before, values[i], after));
+    return replacerFor(std::move(entries));
 }
+
+// The two term tables of a page, made ready once for all its tags.
+struct PageTerms {
+    explicit PageTerms(const LanguageData& data)
+        : css(termReplacer(data.cssTermKeys, data.cssTermValues, "", "")),
+          html(termReplacer(data.htmlTermKeys, data.htmlTermValues, " ", "=")) {}
+    std::shared_ptr<const SequentialReplacer> css, html;
+};
 
 // Style values and style blocks: full-width colons and semicolons to ASCII,
 // then the CSS terms.
-Text translateStyleText(TextView text, const LanguageData& data) {
-    const Text ascii = replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";");
-    return translateCssTerms(ascii, data);
+Text translateStyleText(TextView text, const PageTerms& terms) {
+    return terms.css->apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
+}
+
+Text translateTagWith(TextView content, const PageTerms& terms) {
+    Text tag = replace(replace(content, gbk::kStyleWord, " style="), "STYLE", "style");
+    const TextList pieces = split(tag, "style");
+    if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], terms));
+    return terms.html->apply(tag);
 }
 
 Text translateScripts(TextView page, const LanguageData& data) {
@@ -31,24 +48,19 @@ Text translateScripts(TextView page, const LanguageData& data) {
     return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, data)), ">;", ">");
 }
 
-Text translateTags(TextView markup, const LanguageData& data) {
+Text translateTags(TextView markup, const PageTerms& terms) {
     return rewriteBlocks(markup, "<", ">", [&](TextView content) {
-        return cleanUpTag(concat("<", translateTagContent(content, data), ">"));
+        return cleanUpTag(concat("<", translateTagWith(content, terms), ">"));
     });
 }
 
 }  // namespace
 
 Text translateCssTerms(TextView text, const LanguageData& data) {
-    return applyTerms(text, data.cssTermKeys, data.cssTermValues, "", "");
+    return termReplacer(data.cssTermKeys, data.cssTermValues, "", "")->apply(text);
 }
 
-Text translateTagContent(TextView content, const LanguageData& data) {
-    Text tag = replace(replace(content, gbk::kStyleWord, " style="), "STYLE", "style");
-    const TextList pieces = split(tag, "style");
-    if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], data));
-    return applyTerms(tag, data.htmlTermKeys, data.htmlTermValues, " ", "=");
-}
+Text translateTagContent(TextView content, const LanguageData& data) { return translateTagWith(content, PageTerms(data)); }
 
 Text cleanUpTag(TextView tag) {
     static const std::array<std::pair<TextView, TextView>, 24> kCleanUp{{
@@ -65,10 +77,11 @@ Text cleanUpTag(TextView tag) {
 }
 
 Text translateWebPage(TextView page, const LanguageData& data) {
+    const PageTerms terms(data);
     const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), data);
-    const Text tagged = rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, data); });
+    const Text tagged = rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, terms); });
     return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
-        return concat("<style", translateStyleText(block, data), "</style>");
+        return concat("<style", translateStyleText(block, terms), "</style>");
     });
 }
 

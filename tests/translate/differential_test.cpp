@@ -11,6 +11,7 @@
 #include "translate/document_pipeline.h"
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
+#include "translate/web_page.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,30 @@ TEST(DifferentialTest, RandomVocabulariesGiveTheReferenceBytes) {
         const LanguageData data = randomVocabulary(maker);
         TextMaker texts(vocabularyAtoms(data), static_cast<unsigned>(i));
         for (int j = 0; j < 5; ++j) expectSameTranslations(texts.make(60), data);
+    }
+}
+
+}  // namespace
+}  // namespace lorvex
+
+namespace lorvex {
+namespace {
+
+// Term lists over two characters, so that every replacement can make or
+// break matches of later entries, also of long keys reaching far beyond the
+// inserted text.
+TEST(DifferentialTest, TermListsThatMakeAndBreakLaterMatches) {
+    const TextList words = gList({"甲", "乙", "甲乙", "乙甲", "甲甲乙", "甲乙甲乙甲", "乙乙乙乙乙乙", "卍", "", "d"});
+    TextMaker maker(words, 3);
+    for (int i = 0; i < 3000; ++i) {
+        LanguageData data;
+        for (int k = 1 + maker.pick(8); k > 0; --k) {
+            data.cssTermKeys.push_back(maker.choose(words));
+            data.cssTermValues.push_back(maker.choose(words));
+        }
+        Text text;
+        for (int k = maker.pick(40); k > 0; --k) text += maker.choose(words) + (maker.pick(8) == 0 ? "\n" : "");
+        ASSERT_EQ(translateCssTerms(text, data), reference::translateCssTerms(text, data)) << text;
     }
 }
 

@@ -1,0 +1,62 @@
+// A list of replacements applied one after another, each to the whole text
+// (text = replace(text, key, value) for every entry in order), without one
+// pass over the whole text per entry.
+//
+// The text is cut at the one-byte characters that no key contains: no match
+// can span such a character and no replacement removes it, so every piece
+// goes through the entries on its own. In a piece only the entries whose key
+// occurs in it are applied; after an entry has inserted text, only the bytes
+// around the insertions are searched again for the keys of later entries,
+// since a new match must overlap or touch inserted text. Keys and values that
+// end in a lone lead byte would shift the character boundaries of the text
+// that follows them; with such an entry the entries run one by one.
+#pragma once
+
+#include "text/gbk_text.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace lorvex {
+
+using Replacement = std::pair<Text, Text>;  // key, value
+
+class SequentialReplacer {
+public:
+    explicit SequentialReplacer(std::vector<Replacement> entries);
+    ~SequentialReplacer();
+    SequentialReplacer(const SequentialReplacer&) = delete;
+    SequentialReplacer& operator=(const SequentialReplacer&) = delete;
+
+    const std::vector<Replacement>& entries() const { return entries_; }
+
+    Text apply(TextView text) const;
+    // As the entries one by one with replaceWithin: they apply in order until
+    // one would make the text longer than maxLength; that one and those after
+    // it do not apply.
+    Text applyWithin(TextView text, Pos maxLength) const;
+
+private:
+    struct KeyIndex;
+    struct Attempt {
+        Text text;
+        std::vector<Pos> growth;     // bytes each entry added to the whole text
+        Pos abortedAt = kNotFound;   // the entry that would take one piece past maxLength
+        bool overCap = false;        // the pieces grew past the cap
+    };
+    // The first count entries, piece by piece; the text of an attempt that
+    // was aborted or went over the cap is no result.
+    Attempt piecewise(TextView text, Pos count, Pos maxLength, Pos cap) const;
+    Text oneByOne(TextView text, Pos maxLength) const;
+
+    std::vector<Replacement> entries_;
+    std::unique_ptr<KeyIndex> index_;  // null: entries one by one
+    bool isCut_[128] = {};
+};
+
+// The replacer of these entries, built once per thread and kept while the
+// same entries keep coming (the tables do not change after start-up).
+std::shared_ptr<const SequentialReplacer> replacerFor(std::vector<Replacement> entries);
+
+}  // namespace lorvex
