@@ -4,6 +4,8 @@
 #include "text/gbk_literals.h"
 #include "translate/sequential_replace.h"
 
+#include <algorithm>
+
 namespace lorvex {
 namespace {
 
@@ -80,6 +82,103 @@ void translateStyleBlocks(Text& text, const LanguageData& data) {
     restoreHeld(text, blocks, kHeldBlockMark);
 }
 
+// Byte lengths of the characters of a text, one after another.
+std::vector<TextView> charactersOf(TextView text) {
+    std::vector<TextView> characters;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+bool endsOnCharacter(TextView text) {
+    std::size_t i = 0;
+    while (i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    return i == text.size();
+}
+
+bool sharesCharacter(TextView a, TextView b) {
+    const std::vector<TextView> inB = charactersOf(b);
+    for (const TextView c : charactersOf(a))
+        if (std::find(inB.begin(), inB.end(), c) != inB.end()) return true;
+    return false;
+}
+
+// Where s occurs (0-based, on character boundaries, overlapping ones too).
+std::vector<std::size_t> occurrencesOf(TextView text, TextView s) {
+    std::vector<std::size_t> at;
+    for (Pos p = find(text, s); p != kNotFound;
+         p = find(text, s, p + (isLeadByte(static_cast<unsigned char>(text[static_cast<std::size_t>(p - 1)])) ? 2 : 1)))
+        at.push_back(static_cast<std::size_t>(p - 1));
+    return at;
+}
+
+// holdOut in one pass. Each closing delimiter, in order, takes the nearest
+// opening one still standing before it (a stack), and the first opening
+// delimiter of the text is hidden whenever another one was taken. Cutting
+// and hiding only remove delimiters, never make new ones, as long as the
+// delimiters hold no character of the separator or of the hold marker and
+// no two opening delimiters overlap; without that (false) the caller goes
+// step by step. The hidden delimiters come back unchanged at the end, so they
+// stay as they are here.
+bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+    if (open.empty() || close.empty() || separator.empty()) return false;
+    for (const TextView delimiter : {open, close})
+        if (!endsOnCharacter(delimiter) || sharesCharacter(delimiter, separator) || sharesCharacter(delimiter, kHoldMarker))
+            return false;
+    if (!endsOnCharacter(separator)) return false;
+    const std::vector<std::size_t> opens = occurrencesOf(text, open), closes = occurrencesOf(text, close);
+    for (std::size_t k = 1; k < opens.size(); ++k)
+        if (opens[k] < opens[k - 1] + open.size()) return false;
+
+    struct Standing {
+        std::size_t inText;  // position in text
+        std::size_t inWork;  // position in work
+    };
+    std::vector<Standing> standing;
+    std::size_t first = 0;   // standing[first] is the first opening delimiter not hidden
+    Text work;               // the text with segments cut, up to copied
+    std::size_t copied = 0, nextOpen = 0, nextClose = 0;
+    held.clear();
+    const auto copyTo = [&](std::size_t end) {
+        work.append(text, copied, end - copied);
+        copied = end;
+    };
+    for (;;) {
+        if (first == standing.size()) {
+            standing.clear();
+            first = 0;
+            while (nextOpen < opens.size() && opens[nextOpen] < copied) ++nextOpen;  // cut out
+            if (nextOpen == opens.size()) break;
+            copyTo(opens[nextOpen]);
+            standing.push_back({opens[nextOpen++], work.size()});
+        }
+        const Standing bottom = standing[first];
+        const std::size_t from = std::max(copied, bottom.inText + open.size());
+        while (nextClose < closes.size() && closes[nextClose] < from) ++nextClose;
+        if (nextClose == closes.size()) break;
+        const std::size_t end = closes[nextClose];
+        for (; nextOpen < opens.size() && opens[nextOpen] + open.size() <= end; ++nextOpen) {
+            if (opens[nextOpen] < copied) continue;  // cut out
+            copyTo(opens[nextOpen]);
+            standing.push_back({opens[nextOpen], work.size()});
+        }
+        const Standing start = standing.back();
+        standing.pop_back();
+        copyTo(end + close.size());
+        held.append(work, start.inWork);
+        held += separator;
+        work.resize(start.inWork);
+        work += separator;
+        if (start.inWork != bottom.inWork) ++first;  // hidden for good
+    }
+    copyTo(text.size());
+    text = replace(work, kHoldMarker, open);
+    return true;
+}
+
 // One space between two translated words disappears, and so does a space
 // between a translated word and a double quote.
 Text joinTranslatedWords(TextView text) {
@@ -90,6 +189,7 @@ Text joinTranslatedWords(TextView text) {
 }  // namespace
 
 void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+    if (holdOutInOnePass(text, held, open, close, separator)) return;
     held.clear();
     // Nothing before the first opening delimiter changes, so each search
     // starts there instead of at the start of the text.

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace lorvex {
@@ -187,6 +188,34 @@ TEST(DifferentialTest, TermListsThatMakeAndBreakLaterMatches) {
         Text text;
         for (int k = maker.pick(40); k > 0; --k) text += maker.choose(words) + (maker.pick(8) == 0 ? "\n" : "");
         ASSERT_EQ(translateCssTerms(text, data), reference::translateCssTerms(text, data)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace lorvex
+
+namespace lorvex {
+namespace {
+
+// Every pair of delimiters the translator holds out, over texts made of
+// little else: nesting, unmatched and repeated delimiters, markers inside.
+TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
+    const std::vector<std::array<Text, 3>> calls = {
+        {g("<★script★"), g("</★script★>"), g("▽")}, {"<", ">", g("▽")}, {g("★style★"), ">", g("○")},
+        {"\"", "\"", g("◇")}, {g("<★style★"), g("</★style★"), g("▽")}, {"}", "{", g("□")},
+        {"ab", "ba", "x"}, {"aa", "b", "c"}, {"<", ">", ""}};
+    const TextList pieces = gList({"<", ">", "\"", "{", "}", "/", "★", "style", "script", "▽", "□", "牙但操是尖", "卍",
+                                   "a", "b", " ", "<★script★", "</★script★>", "★style★", "</★style★", "\x81"});
+    TextMaker maker(pieces, 4);
+    for (int i = 0; i < 4000; ++i) {
+        const Text text = maker.make(30);
+        for (const auto& [open, close, separator] : calls) {
+            Text fast = text, slow = text, fastHeld = "x", slowHeld = "y";
+            holdOut(fast, fastHeld, open, close, separator);
+            reference::holdOut(slow, slowHeld, open, close, separator);
+            ASSERT_EQ(fast, slow) << text << " " << open;
+            ASSERT_EQ(fastHeld, slowHeld) << text << " " << open;
+        }
     }
 }
 
