@@ -4,13 +4,24 @@
 
 namespace lorvex {
 
+// Each ASCII letter that starts a character gets a mark on either side, and
+// the marks that then meet between two letters of a run go again, so a run
+// is wrapped as a whole. (A letter that is the trailing byte of a double-byte
+// character is no letter here.)
 Text wrapLetterRuns(TextView text) {
-    static const TextList letters =
-        split("q,w,e,r,t,u,i,o,p,a,s,d,f,g,h,j,k,l,z,x,c,v,b,n,m,y,"
-              "Q,W,E,R,T,U,I,O,P,A,S,D,F,G,H,J,K,L,Z,X,C,V,B,N,M,Y");
-    Text wrapped(text);
-    for (const Text& letter : letters) {
-        wrapped = replace(wrapped, letter, concat(gbk::kLetterMark, letter, gbk::kLetterMark));
+    const auto isLetter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    Text wrapped;
+    wrapped.reserve(text.size() + text.size() / 2);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (isLetter(c)) {
+            wrapped += gbk::kLetterMark;
+            wrapped += static_cast<char>(c);
+            wrapped += gbk::kLetterMark;
+        }
+        const std::size_t length = isLeadByte(c) ? 2 : 1;
+        if (!isLetter(c)) wrapped += text.substr(i, length);
+        i += length;
     }
     return replace(wrapped, concat(gbk::kLetterMark, gbk::kLetterMark));
 }

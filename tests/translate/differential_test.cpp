@@ -216,6 +216,7 @@ TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
             ASSERT_EQ(fast, slow) << text << " " << open;
             ASSERT_EQ(fastHeld, slowHeld) << text << " " << open;
         }
+        ASSERT_EQ(wrapLetterRuns(text), reference::wrapLetterRuns(text)) << text;
     }
 }
 

@@ -14,6 +14,7 @@
 namespace lorvex::reference {
 
 Text translateToChinese(TextView input, const LanguageData& data);
+Text wrapLetterRuns(TextView text);
 void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
 void restoreHeld(Text& text, TextView held, TextView separator);
 void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary);

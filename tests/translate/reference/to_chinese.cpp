@@ -4,6 +4,18 @@
 #include "text/gbk_literals.h"
 
 namespace lorvex::reference {
+
+Text wrapLetterRuns(TextView text) {
+    static const TextList letters =
+        split("q,w,e,r,t,u,i,o,p,a,s,d,f,g,h,j,k,l,z,x,c,v,b,n,m,y,"
+              "Q,W,E,R,T,U,I,O,P,A,S,D,F,G,H,J,K,L,Z,X,C,V,B,N,M,Y");
+    Text wrapped(text);
+    for (const Text& letter : letters) {
+        wrapped = replace(wrapped, letter, concat(gbk::kLetterMark, letter, gbk::kLetterMark));
+    }
+    return replace(wrapped, concat(gbk::kLetterMark, gbk::kLetterMark));
+}
+
 namespace {
 
 using namespace gbk;
@@ -133,7 +145,7 @@ void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictio
 }
 
 Text translateToChinese(TextView input, const LanguageData& data) {
-    Text text = wrapLetterRuns(input);
+    Text text = reference::wrapLetterRuns(input);
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
     translateScriptBlocks(text, data);
     translateTags(text, data);
