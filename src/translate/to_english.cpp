@@ -14,36 +14,86 @@ struct RewriteBudget {
     bool exhausted = false;
 };
 
-// Replaces the span of match by entry's filled template; false (and the
-// budget exhausted) when a bound would be passed.
-bool substitute(Text& w, const CommandTable& table, Pos entry, const CommandMatch& match, RewriteBudget& budget) {
+// The working text during one entry's sweep. The sweep never looks back
+// before a substitution it has made, so the bytes before it are final and go
+// to `done`; the rest stands at the end of `buffer`, and a substitution writes
+// its English into the room just before the rest instead of moving the rest.
+class SweepText {
+public:
+    explicit SweepText(Text& w) : buffer_(std::move(w)) {}
+
+    // The text from the first byte that is not final; positions in the sweep
+    // are positions in this view.
+    TextView rest() const { return TextView(buffer_).substr(restStart_); }
+    Pos length() const { return len(done_) + len(rest()); }
+
+    // Replaces rest()'s bytes from..end - 1 by english, which then starts
+    // the rest.
+    void substitute(Pos from, Pos end, TextView english) {
+        done_.append(buffer_, restStart_, static_cast<std::size_t>(from - 1));
+        const std::size_t tail = restStart_ + static_cast<std::size_t>(end - 1);
+        if (english.size() > tail) {
+            // No room: the rest moves to a new buffer with room for as much again.
+            const std::size_t room = english.size() + (buffer_.size() - tail);
+            Text moved(room, '\0');
+            moved.append(buffer_, tail);
+            buffer_ = std::move(moved);
+            restStart_ = room;
+        } else {
+            restStart_ = tail;
+        }
+        restStart_ -= english.size();
+        buffer_.replace(restStart_, english.size(), english);
+    }
+
+    void finish(Text& w) {
+        if (restStart_ == 0 && done_.empty()) {
+            w = std::move(buffer_);
+            return;
+        }
+        done_.append(buffer_, restStart_);
+        w = std::move(done_);
+    }
+
+private:
+    Text done_;
+    Text buffer_;
+    std::size_t restStart_ = 0;
+};
+
+// The English for a match of entry in w: the gaps substituted and put into
+// the template; nothing (and the budget exhausted) when a bound would be
+// passed.
+std::optional<Text> englishFor(TextView w, Pos wholeLength, const CommandTable& table, Pos entry,
+                               const CommandMatch& match, RewriteBudget& budget) {
     TextList gaps = cutGaps(w, match);
-    const Pos spanLength = match.end() - match.begin();
-    const Pos room = budget.maxLength - (len(w) - spanLength);
+    const Pos room = budget.maxLength - (wholeLength - (match.end() - match.begin()));
     std::optional<Text> english;
     if (budget.substitutionsLeft > 0 && applyGapSubstitutions(gaps, table, entry, room))
         english = fillTemplate(table.multiEnglish[entry], gaps, room);
-    if (!english) {
-        budget.exhausted = true;
-        return false;
-    }
-    w.replace(static_cast<std::size_t>(match.begin() - 1), static_cast<std::size_t>(spanLength), *english);
-    --budget.substitutionsLeft;
-    return true;
+    if (english) --budget.substitutionsLeft;
+    else budget.exhausted = true;
+    return english;
 }
 
 // One sweep of one entry over every occurrence of its first fragment.
-bool sweepEntry(Text& w, const CommandTable& table, Pos entry, RewriteBudget& budget) {
+bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget) {
     if (!isMatchable(table, entry)) return false;
     const TextView first = commandFragment(table, entry, 0);
+    SweepText text(whole);
     bool substituted = false;
-    for (Pos s = find(w, first); s != kNotFound; s = find(w, first, s + len(first))) {
+    for (Pos s = find(text.rest(), first); s != kNotFound; s = find(text.rest(), first, s + len(first))) {
+        const TextView w = text.rest();
         const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w));
         if (!match) break;  // no later occurrence can complete either
         if (holdsInnerMatch(w, table, *match)) continue;
-        if (!substitute(w, table, entry, *match, budget)) break;
+        const std::optional<Text> english = englishFor(w, text.length(), table, entry, *match, budget);
+        if (!english) break;
+        text.substitute(match->begin(), match->end(), *english);
+        s = 1;  // the English now starts the rest
         substituted = true;
     }
+    text.finish(whole);
     return substituted;
 }
 
