@@ -32,10 +32,16 @@ struct SequentialReplacer::KeyIndex {
     };
     std::vector<Node> nodes{1};
     std::array<int, 256> fromRoot{};
+    // Nodes with many children (after a lead byte, most trailing bytes go
+    // on) look their next node up in a table of their own.
+    std::vector<int> tableOf;
+    std::vector<std::array<int, 256>> tables;
     std::size_t longestKey = 0;
 
     int child(int node, unsigned char c) const {
         if (node == 0) return fromRoot[c];
+        const int table = tableOf[static_cast<std::size_t>(node)];
+        if (table >= 0) return tables[static_cast<std::size_t>(table)][c];
         for (const auto& [byte, next] : nodes[static_cast<std::size_t>(node)].children)
             if (byte == c) return next;
         return -1;
@@ -61,6 +67,13 @@ struct SequentialReplacer::KeyIndex {
 
     void link() {
         for (const auto& [byte, next] : nodes[0].children) fromRoot[byte] = next;
+        tableOf.assign(nodes.size(), -1);
+        for (std::size_t node = 1; node < nodes.size(); ++node) {
+            if (nodes[node].children.size() <= 4) continue;
+            tableOf[node] = static_cast<int>(tables.size());
+            tables.emplace_back().fill(-1);
+            for (const auto& [byte, next] : nodes[node].children) tables.back()[byte] = next;
+        }
         std::queue<int> pending;
         for (const auto& [byte, next] : nodes[0].children) pending.push(next);
         while (!pending.empty()) {
@@ -126,7 +139,11 @@ enum class Outcome { Unchanged, Replaced, TooLong };
 Outcome replaceNoting(Text& piece, TextView key, TextView value, Pos maxLength, std::vector<std::size_t>& insertedAt) {
     Pos hit = find(piece, key);
     if (hit == kNotFound) return Outcome::Unchanged;
-    if (len(value) > len(key) && len(piece) + countOccurrences(piece, key) * (len(value) - len(key)) > maxLength)
+    // Counting occurrences only matters when the piece could pass maxLength
+    // even with as many occurrences as fit into it.
+    const Pos growth = len(value) - len(key);
+    if (growth > 0 && len(piece) + (len(piece) / len(key) + 1) * growth > maxLength &&
+        len(piece) + countOccurrences(piece, key) * growth > maxLength)
         return Outcome::TooLong;
     Text out;
     out.reserve(piece.size() + value.size());
