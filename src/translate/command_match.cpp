@@ -4,6 +4,48 @@
 
 namespace lorvex {
 
+namespace {
+
+bool endsOnCharacter(TextView text) {
+    std::size_t i = 0;
+    while (i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    return i == text.size();
+}
+
+// The first occurrence of fragment `index` at or after from that lies wholly
+// within the first limit bytes of w.
+Pos findWithin(TextView w, const CommandTable& table, Pos index, Pos from, Pos limit, FragmentCache* cache) {
+    if (cache && cache->enabled()) return cache->find(w, index, from, limit);
+    const TextView fragment = table.fragments[static_cast<std::size_t>(index)];
+    return find(w.substr(0, static_cast<std::size_t>(std::clamp<Pos>(limit, 0, len(w)))), fragment, from);
+}
+
+}  // namespace
+
+FragmentCache::FragmentCache(const CommandTable& table) : table_(table), known_(table.fragments.size()) {
+    for (const Text& fragment : table.fragments) wellFormed_ = wellFormed_ && endsOnCharacter(fragment);
+    enabled_ = wellFormed_;
+    clear();
+}
+
+void FragmentCache::clear() { std::fill(known_.begin(), known_.end(), Known{}); }
+
+// In a text scanned from its start, an occurrence found within the first
+// limit bytes is the first one at or after from in the whole text as well.
+Pos FragmentCache::find(TextView w, Pos index, Pos from, Pos limit) {
+    const TextView fragment = table_.fragments[static_cast<std::size_t>(index)];
+    limit = std::clamp<Pos>(limit, 0, len(w));
+    Known& known = known_[static_cast<std::size_t>(index)];
+    if (known.from <= from) {
+        if (known.at != kNotFound && known.at >= from) return known.at + len(fragment) - 1 <= limit ? known.at : kNotFound;
+        if (known.at == kNotFound && limit <= known.to) return kNotFound;
+    }
+    const Pos at = lorvex::find(w.substr(0, static_cast<std::size_t>(limit)), fragment, from);
+    if (at != kNotFound && at == known.at) known.from = std::min(known.from, from);  // the stretches join
+    else known = {from, at, at == kNotFound ? limit : kAll};
+    return at;
+}
+
 TextView commandFragment(const CommandTable& table, Pos entry, Pos k) {
     return table.fragments[static_cast<std::size_t>(table.fragmentStart[entry] + k)];
 }
@@ -15,29 +57,30 @@ bool isMatchable(const CommandTable& table, Pos entry) {
 }
 
 std::optional<CommandMatch> completeMatch(TextView w, const CommandTable& table, Pos entry, Pos firstAt,
-                                          Pos limit) {
-    const TextView within = w.substr(0, static_cast<std::size_t>(std::clamp<Pos>(limit, 0, len(w))));
+                                          Pos limit, FragmentCache* cache) {
+    const Pos within = std::clamp<Pos>(limit, 0, len(w));
     CommandMatch match;
     Pos at = firstAt;
     for (Pos k = 0; k < table.fragmentCount[entry]; ++k) {
-        const TextView fragment = commandFragment(table, entry, k);
-        if (k > 0) at = find(within, fragment, match.end());
-        if (at == kNotFound || at + len(fragment) - 1 > len(within)) return std::nullopt;
+        const Pos index = table.fragmentStart[entry] + k;
+        const Pos length = len(table.fragments[static_cast<std::size_t>(index)]);
+        if (k > 0) at = findWithin(w, table, index, match.end(), within, cache);
+        if (at == kNotFound || at + length - 1 > within) return std::nullopt;
         match.starts.push_back(at);
-        match.lengths.push_back(len(fragment));
+        match.lengths.push_back(length);
     }
     return match;
 }
 
-bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer) {
+bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer, FragmentCache* cache) {
     const Pos searchFrom = outer.begin() + outer.lengths.front();
+    // The inner first fragment must end before the outer span's last byte.
+    const Pos headLength = std::max<Pos>(outer.end() - 2, 0);
     for (Pos inner = 0; inner < table.multiCount; ++inner) {
         if (!isMatchable(table, inner)) continue;
-        // The inner first fragment must end before the outer span's last byte.
-        const TextView head = w.substr(0, static_cast<std::size_t>(std::max<Pos>(outer.end() - 2, 0)));
-        const Pos at = find(head, commandFragment(table, inner, 0), searchFrom);
+        const Pos at = findWithin(w, table, table.fragmentStart[inner], searchFrom, headLength, cache);
         if (at == kNotFound) continue;
-        if (completeMatch(w, table, inner, at, outer.end() - 1)) return true;
+        if (completeMatch(w, table, inner, at, outer.end() - 1, cache)) return true;
     }
     return false;
 }

@@ -17,6 +17,33 @@ struct CommandMatch {
     Pos end() const { return starts.back() + lengths.back(); }  // one past the last byte
 };
 
+// Remembers, per fragment of a table, the first occurrence found at or after
+// some position, and the stretch before it known to hold none, so that the
+// many candidates of one sweep do not search the same stretch again. Good
+// while the text stays as it is and every search starts on a character
+// boundary of one scan from the text's start; the sweep clears it when the
+// text changes and turns it off when a search could start out of step.
+class FragmentCache {
+public:
+    explicit FragmentCache(const CommandTable& table);
+    void clear();
+    void setEnabled(bool enabled) { enabled_ = enabled && wellFormed_; }
+    bool enabled() const { return enabled_; }
+    // find(first limit bytes of w, fragment `index` of the table, from).
+    Pos find(TextView w, Pos index, Pos from, Pos limit);
+
+private:
+    struct Known {
+        Pos from = kAll;       // no occurrence in from .. at - 1
+        Pos at = kNotFound;    // the first one at or after from, or none ...
+        Pos to = 0;            // ... that lies within the first `to` bytes
+    };
+    const CommandTable& table_;
+    std::vector<Known> known_;
+    bool wellFormed_ = true;   // fragments end on character boundaries
+    bool enabled_ = true;
+};
+
 // Fragment k (0-based) of multi-fragment entry e.
 TextView commandFragment(const CommandTable& table, Pos entry, Pos k);
 
@@ -28,11 +55,12 @@ bool isMatchable(const CommandTable& table, Pos entry);
 // fragment lying within the first limit bytes of w; nothing when a fragment
 // is missing there.
 std::optional<CommandMatch> completeMatch(TextView w, const CommandTable& table, Pos entry, Pos firstAt,
-                                          Pos limit);
+                                          Pos limit, FragmentCache* cache = nullptr);
 
 // Whether some entry of the table (the outer one included) matches wholly
 // inside the span of outer, its first fragment after outer's first fragment:
 // then the inner match goes first and the outer one waits.
-bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer);
+bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer,
+                     FragmentCache* cache = nullptr);
 
 }  // namespace lorvex

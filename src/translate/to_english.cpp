@@ -76,22 +76,35 @@ std::optional<Text> englishFor(TextView w, Pos wholeLength, const CommandTable& 
     return english;
 }
 
+// Whether a scan from the start of text stands on a boundary at offset.
+bool onCharacterBoundary(TextView text, std::size_t offset) {
+    std::size_t i = 0;
+    while (i < offset && i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+    return i >= offset;
+}
+
 // One sweep of one entry over every occurrence of its first fragment.
-bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget) {
+bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget, FragmentCache& cache) {
     if (!isMatchable(table, entry)) return false;
     const TextView first = commandFragment(table, entry, 0);
     SweepText text(whole);
+    cache.clear();
+    cache.setEnabled(true);
     bool substituted = false;
     for (Pos s = find(text.rest(), first); s != kNotFound; s = find(text.rest(), first, s + len(first))) {
         const TextView w = text.rest();
-        const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w));
+        const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w), &cache);
         if (!match) break;  // no later occurrence can complete either
-        if (holdsInnerMatch(w, table, *match)) continue;
+        if (holdsInnerMatch(w, table, *match, &cache)) continue;
         const std::optional<Text> english = englishFor(w, text.length(), table, entry, *match, budget);
         if (!english) break;
         text.substitute(match->begin(), match->end(), *english);
         s = 1;  // the English now starts the rest
         substituted = true;
+        // The next search may start inside the English, off a character
+        // boundary; what was found before stands elsewhere now.
+        cache.clear();
+        if (!onCharacterBoundary(text.rest(), first.size())) cache.setEnabled(false);
     }
     text.finish(whole);
     return substituted;
@@ -118,10 +131,11 @@ void rewriteWithTable(Text& w, const CommandTable& table) { rewriteWithTable(w, 
 
 void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
     RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
+    FragmentCache cache(table);
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;
         for (Pos entry = 0; entry < table.multiCount && !budget.exhausted; ++entry)
-            substituted = sweepEntry(w, table, entry, budget) || substituted;
+            substituted = sweepEntry(w, table, entry, budget, cache) || substituted;
         if (!substituted) break;
     }
     applySingleEntries(w, table, budget.maxLength);

@@ -222,3 +222,30 @@ TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
 
 }  // namespace
 }  // namespace lorvex
+
+namespace lorvex {
+namespace {
+
+// Commands of the shipped table nested deeply, and first fragments left
+// without the rest of their command.
+TEST(DifferentialTest, NestedAndUnclosedCommands) {
+    const LanguageData& data = shippedVocabulary();
+    const CommandTable& table = data.commandTableA;
+    for (Pos entry = 0; entry < table.multiCount; ++entry) {
+        const auto fragment = [&](Pos k) { return table.fragments[static_cast<std::size_t>(table.fragmentStart[entry] + k)]; };
+        Text nested = "x";
+        for (int depth = 0; depth < 6; ++depth) {
+            Text wrapped;
+            for (Pos k = 0; k < table.fragmentCount[entry]; ++k) wrapped += fragment(k) + (k == 0 ? nested : g(" y "));
+            nested = wrapped;
+        }
+        Text unclosed;
+        for (int i = 0; i < 20; ++i) unclosed += fragment(0) + g(" a ");
+        for (Pos k = 1; k < table.fragmentCount[entry]; ++k) unclosed += g(" b ") + fragment(k);
+        for (const Text& text : {nested + "\n" + nested, unclosed, unclosed + nested})
+            ASSERT_EQ(translateToEnglish(text, data), reference::translateToEnglish(text, data)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace lorvex
