@@ -171,12 +171,12 @@ Text SequentialReplacer::oneByOne(TextView text, Pos maxLength) const {
     return result;
 }
 
-SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos count, Pos maxLength, Pos cap) const {
+SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos count, Pos maxLength, Pos cap,
+                                                         bool countGrowth) const {
     Attempt result;
-    result.growth.assign(static_cast<std::size_t>(count), 0);
+    if (countGrowth) result.growth.assign(static_cast<std::size_t>(count), 0);
     result.text.reserve(text.size());
-    std::vector<char> queued(static_cast<std::size_t>(count), 0);
-    std::priority_queue<Pos, std::vector<Pos>, std::greater<>> pending;
+    std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
     std::vector<std::size_t> insertedAt;
     const std::size_t reach = index_->longestKey;
     Text piece;
@@ -184,9 +184,9 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     // Later entries whose key occurs in the stretch go into the queue.
     const auto collect = [&](TextView stretch, Pos after) {
         index_->scan(stretch, [&](Pos entry) {
-            if (entry > after && entry < count && !queued[static_cast<std::size_t>(entry)]) {
-                queued[static_cast<std::size_t>(entry)] = 1;
-                pending.push(entry);
+            if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
+                pending.push_back(entry);
+                std::push_heap(pending.begin(), pending.end(), std::greater<>());
             }
         });
     };
@@ -209,9 +209,10 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     const auto translatePiece = [&](TextView original) {
         collect(original, -1);
         piece.assign(original);
-        for (; !pending.empty(); pending.pop()) {
-            const Pos entry = pending.top();
-            queued[static_cast<std::size_t>(entry)] = 0;
+        while (!pending.empty()) {
+            std::pop_heap(pending.begin(), pending.end(), std::greater<>());
+            const Pos entry = pending.back();
+            pending.pop_back();
             const auto& [key, value] = entries_[static_cast<std::size_t>(entry)];
             insertedAt.clear();
             const Pos before = len(piece);
@@ -220,7 +221,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
             result.overCap = len(result.text) + len(piece) > cap;
             if (outcome == Outcome::TooLong || result.overCap) return false;
             if (outcome == Outcome::Unchanged) continue;
-            result.growth[static_cast<std::size_t>(entry)] += len(piece) - before;
+            if (countGrowth) result.growth[static_cast<std::size_t>(entry)] += len(piece) - before;
             collectAround(entry, value.size());
         }
         result.text += piece;
@@ -244,7 +245,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
 
 Text SequentialReplacer::apply(TextView text) const {
     if (!index_) return oneByOne(text, kAll);
-    return piecewise(text, static_cast<Pos>(entries_.size()), kAll, kAll).text;
+    return piecewise(text, static_cast<Pos>(entries_.size()), kAll, kAll, false).text;
 }
 
 Text SequentialReplacer::applyWithin(TextView text, Pos maxLength) const {
@@ -254,7 +255,7 @@ Text SequentialReplacer::applyWithin(TextView text, Pos maxLength) const {
     const Pos cap = 4 * std::max(len(text), maxLength) + (1 << 16);
     Pos count = static_cast<Pos>(entries_.size());
     for (;;) {
-        Attempt attempt = piecewise(text, count, maxLength, cap);
+        Attempt attempt = piecewise(text, count, maxLength, cap, true);
         if (attempt.overCap) return oneByOne(text, maxLength);
         if (attempt.abortedAt != kNotFound) {
             count = attempt.abortedAt;  // one by one, the entries would stop there or before

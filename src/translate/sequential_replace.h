@@ -41,13 +41,13 @@ private:
     struct KeyIndex;
     struct Attempt {
         Text text;
-        std::vector<Pos> growth;     // bytes each entry added to the whole text
+        std::vector<Pos> growth;     // bytes each entry added to the whole text (when counted)
         Pos abortedAt = kNotFound;   // the entry that would take one piece past maxLength
         bool overCap = false;        // the pieces grew past the cap
     };
     // The first count entries, piece by piece; the text of an attempt that
     // was aborted or went over the cap is no result.
-    Attempt piecewise(TextView text, Pos count, Pos maxLength, Pos cap) const;
+    Attempt piecewise(TextView text, Pos count, Pos maxLength, Pos cap, bool countGrowth) const;
     Text oneByOne(TextView text, Pos maxLength) const;
 
     std::vector<Replacement> entries_;

@@ -21,6 +21,12 @@ std::shared_ptr<const SequentialReplacer> termReplacer(const TextList& keys, con
     return replacerFor(std::move(entries));
 }
 
+// replace(text, s, r) that skips the copy when s is not there at all (a tag
+// passes through dozens of these).
+void replaceIn(Text& text, TextView s, TextView r) {
+    if (text.find(s) != Text::npos) text = replace(text, s, r);
+}
+
 // The two term tables of a page, made ready once for all its tags.
 struct PageTerms {
     explicit PageTerms(const LanguageData& data)
@@ -36,7 +42,9 @@ Text translateStyleText(TextView text, const PageTerms& terms) {
 }
 
 Text translateTagWith(TextView content, const PageTerms& terms) {
-    Text tag = replace(replace(content, gbk::kStyleWord, " style="), "STYLE", "style");
+    Text tag(content);
+    replaceIn(tag, gbk::kStyleWord, " style=");
+    replaceIn(tag, "STYLE", "style");
     const TextList pieces = split(tag, "style");
     if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], terms));
     return terms.html->apply(tag);
@@ -72,7 +80,7 @@ Text cleanUpTag(TextView tag) {
         {"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "},
     }};
     Text cleaned(tag);
-    for (const auto& [from, to] : kCleanUp) cleaned = replace(cleaned, from, to);
+    for (const auto& [from, to] : kCleanUp) replaceIn(cleaned, from, to);
     return cleaned;
 }
 
