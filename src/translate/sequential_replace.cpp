@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
-#include <queue>
 
 namespace lorvex {
 namespace {
@@ -21,93 +22,79 @@ bool endsOnBoundary(TextView text) {
 
 }  // namespace
 
-// Every key in one automaton (Aho-Corasick): one scan of a stretch of text
-// names every entry whose key occurs in it, at any byte.
+// Every key filed under its first bytes: one-byte keys under their byte,
+// keys of two or three bytes under their first two, longer ones under a hash
+// of their first four (keys of a dictionary often share their first two,
+// the letter mark). One scan of a stretch of text names every entry whose
+// key occurs in it, at any byte.
 struct SequentialReplacer::KeyIndex {
-    struct Node {
-        std::vector<std::pair<unsigned char, int>> children;
-        int fail = 0;
-        int outputLink = -1;     // the nearest node down the fail chain that ends keys
-        std::vector<Pos> ends;   // entries whose key ends here
+    // Entries filed under 16-bit slots, with a bit per slot that holds any.
+    struct Files {
+        std::vector<std::uint64_t> used = std::vector<std::uint64_t>(1 << 10);
+        std::vector<std::uint32_t> start = std::vector<std::uint32_t>((1 << 16) + 1);
+        std::vector<Pos> entries;
+
+        void build(const std::vector<std::pair<std::uint32_t, Pos>>& filed) {
+            for (const auto& [slot, entry] : filed) ++start[slot + 1];
+            for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
+            entries.resize(filed.size());
+            std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+            for (const auto& [slot, entry] : filed) {
+                used[slot >> 6] |= std::uint64_t{1} << (slot & 63);
+                entries[next[slot]++] = entry;
+            }
+        }
+        bool holds(std::uint32_t slot) const { return used[slot >> 6] >> (slot & 63) & 1; }
     };
-    std::vector<Node> nodes{1};
-    std::array<int, 256> fromRoot{};
-    // Nodes with many children (after a lead byte, most trailing bytes go
-    // on) look their next node up in a table of their own.
-    std::vector<int> tableOf;
-    std::vector<std::array<int, 256>> tables;
+    std::array<std::vector<Pos>, 256> oneByte;
+    Files pairs, quads;
+    std::vector<TextView> keys;
     std::size_t longestKey = 0;
 
-    int child(int node, unsigned char c) const {
-        if (node == 0) return fromRoot[c];
-        const int table = tableOf[static_cast<std::size_t>(node)];
-        if (table >= 0) return tables[static_cast<std::size_t>(table)][c];
-        for (const auto& [byte, next] : nodes[static_cast<std::size_t>(node)].children)
-            if (byte == c) return next;
-        return -1;
+    static std::uint32_t pairOf(const char* at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
+    }
+    static std::uint32_t quadOf(const char* at) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, at, 4);
+        return (bytes * 2654435761u) >> 16;
     }
 
-    void add(TextView key, Pos entry) {
-        int node = 0;
-        for (const char ch : key) {
-            const auto c = static_cast<unsigned char>(ch);
-            int next = -1;
-            for (const auto& [byte, n] : nodes[static_cast<std::size_t>(node)].children)
-                if (byte == c) next = n;
-            if (next < 0) {
-                next = static_cast<int>(nodes.size());
-                nodes[static_cast<std::size_t>(node)].children.emplace_back(c, next);
-                nodes.emplace_back();
-            }
-            node = next;
+    explicit KeyIndex(const std::vector<Replacement>& entries) {
+        std::vector<std::pair<std::uint32_t, Pos>> filedPairs, filedQuads;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const TextView key = entries[i].first;
+            keys.push_back(key);
+            longestKey = std::max(longestKey, key.size());
+            const auto entry = static_cast<Pos>(i);
+            if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
+            else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), entry);
+            else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), entry);
         }
-        nodes[static_cast<std::size_t>(node)].ends.push_back(entry);
-        longestKey = std::max(longestKey, key.size());
+        pairs.build(filedPairs);
+        quads.build(filedQuads);
     }
 
-    void link() {
-        for (const auto& [byte, next] : nodes[0].children) fromRoot[byte] = next;
-        tableOf.assign(nodes.size(), -1);
-        for (std::size_t node = 1; node < nodes.size(); ++node) {
-            if (nodes[node].children.size() <= 4) continue;
-            tableOf[node] = static_cast<int>(tables.size());
-            tables.emplace_back().fill(-1);
-            for (const auto& [byte, next] : nodes[node].children) tables.back()[byte] = next;
-        }
-        std::queue<int> pending;
-        for (const auto& [byte, next] : nodes[0].children) pending.push(next);
-        while (!pending.empty()) {
-            const int node = pending.front();
-            pending.pop();
-            for (const auto& [byte, next] : nodes[static_cast<std::size_t>(node)].children) {
-                int f = nodes[static_cast<std::size_t>(node)].fail;
-                while (f != 0 && child(f, byte) < 0) f = nodes[static_cast<std::size_t>(f)].fail;
-                const int target = child(f, byte);
-                Node& n = nodes[static_cast<std::size_t>(next)];
-                n.fail = target > 0 && target != next ? target : 0;
-                const Node& failNode = nodes[static_cast<std::size_t>(n.fail)];
-                n.outputLink = failNode.ends.empty() ? failNode.outputLink : n.fail;
-                pending.push(next);
-            }
-        }
-    }
-
-    // Calls found(entry) for every key occurring in text.
     template <typename Found>
-    void scan(TextView text, Found&& found) const {
-        int node = 0;
-        for (const char ch : text) {
-            const auto c = static_cast<unsigned char>(ch);
-            int next = child(node, c);
-            while (next < 0) {
-                node = nodes[static_cast<std::size_t>(node)].fail;
-                next = child(node, c);
-            }
-            node = next;
-            const Node& here = nodes[static_cast<std::size_t>(node)];
-            for (int out = here.ends.empty() ? here.outputLink : node; out > 0;
-                 out = nodes[static_cast<std::size_t>(out)].outputLink)
-                for (const Pos entry : nodes[static_cast<std::size_t>(out)].ends) found(entry);
+    void check(const Files& files, std::uint32_t slot, TextView text, std::size_t at, Found& found) const {
+        if (!files.holds(slot)) return;
+        for (std::uint32_t k = files.start[slot]; k < files.start[slot + 1]; ++k) {
+            const TextView key = keys[static_cast<std::size_t>(files.entries[k])];
+            if (key.size() <= text.size() - at && std::memcmp(key.data(), text.data() + at, key.size()) == 0)
+                found(files.entries[k]);
+        }
+    }
+
+    // Calls found(entry) for every key occurring in text: at any byte, or
+    // only where the characters of a text that starts on one begin.
+    template <typename Found>
+    void scan(TextView text, bool onCharacters, Found&& found) const {
+        const std::size_t n = text.size();
+        for (std::size_t i = 0; i < n; i += onCharacters && isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
+            for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
+            if (i + 2 > n) break;
+            check(pairs, pairOf(text.data() + i), text, i, found);
+            if (i + 4 <= n) check(quads, quadOf(text.data() + i), text, i, found);
         }
     }
 };
@@ -115,16 +102,13 @@ struct SequentialReplacer::KeyIndex {
 SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entries_(std::move(entries)) {
     for (const auto& [key, value] : entries_)
         if (!endsOnBoundary(key) || !endsOnBoundary(value)) return;
-    index_ = std::make_unique<KeyIndex>();
+    // An entry with an empty key is in no list: replacing the empty text
+    // changes nothing.
+    index_ = std::make_unique<KeyIndex>(entries_);
     std::fill(std::begin(isCut_), std::end(isCut_), true);
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const Text& key = entries_[i].first;
-        if (key.empty()) continue;  // replacing the empty text changes nothing
-        index_->add(key, static_cast<Pos>(i));
+    for (const auto& [key, value] : entries_)
         for (const char ch : key)
             if (static_cast<unsigned char>(ch) < 0x80) isCut_[static_cast<unsigned char>(ch)] = false;
-    }
-    index_->link();
 }
 
 SequentialReplacer::~SequentialReplacer() = default;
@@ -181,9 +165,11 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     const std::size_t reach = index_->longestKey;
     Text piece;
 
-    // Later entries whose key occurs in the stretch go into the queue.
+    // Later entries whose key occurs in the stretch go into the queue. A
+    // whole piece starts on a character; a stretch around inserted text may
+    // not, so there every byte counts.
     const auto collect = [&](TextView stretch, Pos after) {
-        index_->scan(stretch, [&](Pos entry) {
+        index_->scan(stretch, after < 0, [&](Pos entry) {
             if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
                 pending.push_back(entry);
                 std::push_heap(pending.begin(), pending.end(), std::greater<>());

@@ -25,6 +25,8 @@ public:
     // The text from the first byte that is not final; positions in the sweep
     // are positions in this view.
     TextView rest() const { return TextView(buffer_).substr(restStart_); }
+    // The last bytes before the rest, at most n.
+    TextView before(std::size_t n) const { return TextView(done_).substr(done_.size() - std::min(n, done_.size())); }
     Pos length() const { return len(done_) + len(rest()); }
 
     // Replaces rest()'s bytes from..end - 1 by english, which then starts
@@ -83,15 +85,52 @@ bool onCharacterBoundary(TextView text, std::size_t offset) {
     return i >= offset;
 }
 
+// Entries whose first fragment stands nowhere in the text: their sweeps
+// would find nothing. An entry goes in when its sweep finds no first
+// fragment, and comes out when a substitution writes English near which its
+// first fragment stands, since only there can a new one appear (as long as
+// the English ends on a character boundary and so leaves the boundaries of
+// the text after it as they were).
+class AbsentEntries {
+public:
+    explicit AbsentEntries(const CommandTable& table) : table_(table), absent_(static_cast<std::size_t>(table.multiCount)) {
+        for (Pos entry = 0; entry < table.multiCount; ++entry)
+            reach_ = std::max(reach_, commandFragment(table, entry, 0).size());
+    }
+    bool absent(Pos entry) const { return absent_[static_cast<std::size_t>(entry)] != 0; }
+    void markAbsent(Pos entry) { absent_[static_cast<std::size_t>(entry)] = 1; }
+
+    // After English of `inserted` bytes has become the start of the rest.
+    void noteSubstitution(const SweepText& text, std::size_t inserted) {
+        const TextView rest = text.rest();
+        if (!onCharacterBoundary(rest, inserted)) {
+            std::fill(absent_.begin(), absent_.end(), 0);
+            return;
+        }
+        const Text near = concat(text.before(reach_), rest.substr(0, inserted + reach_));
+        for (Pos entry = 0; entry < table_.multiCount; ++entry)
+            if (absent(entry) && near.find(commandFragment(table_, entry, 0)) != Text::npos)
+                absent_[static_cast<std::size_t>(entry)] = 0;
+    }
+
+private:
+    const CommandTable& table_;
+    std::vector<char> absent_;
+    std::size_t reach_ = 0;
+};
+
 // One sweep of one entry over every occurrence of its first fragment.
-bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget, FragmentCache& cache) {
-    if (!isMatchable(table, entry)) return false;
+bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget, FragmentCache& cache,
+                AbsentEntries& absent) {
+    if (!isMatchable(table, entry) || absent.absent(entry)) return false;
     const TextView first = commandFragment(table, entry, 0);
     SweepText text(whole);
     cache.clear();
     cache.setEnabled(true);
     bool substituted = false;
-    for (Pos s = find(text.rest(), first); s != kNotFound; s = find(text.rest(), first, s + len(first))) {
+    Pos s = find(text.rest(), first);
+    if (s == kNotFound) absent.markAbsent(entry);
+    for (; s != kNotFound; s = find(text.rest(), first, s + len(first))) {
         const TextView w = text.rest();
         const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w), &cache);
         if (!match) break;  // no later occurrence can complete either
@@ -99,6 +138,7 @@ bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget
         const std::optional<Text> english = englishFor(w, text.length(), table, entry, *match, budget);
         if (!english) break;
         text.substitute(match->begin(), match->end(), *english);
+        absent.noteSubstitution(text, english->size());
         s = 1;  // the English now starts the rest
         substituted = true;
         // The next search may start inside the English, off a character
@@ -132,10 +172,11 @@ void rewriteWithTable(Text& w, const CommandTable& table) { rewriteWithTable(w, 
 void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
     RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
     FragmentCache cache(table);
+    AbsentEntries absent(table);
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;
         for (Pos entry = 0; entry < table.multiCount && !budget.exhausted; ++entry)
-            substituted = sweepEntry(w, table, entry, budget, cache) || substituted;
+            substituted = sweepEntry(w, table, entry, budget, cache, absent) || substituted;
         if (!substituted) break;
     }
     applySingleEntries(w, table, budget.maxLength);
