@@ -5,25 +5,40 @@
 namespace lorvex {
 
 // Each ASCII letter that starts a character gets a mark on either side, and
-// the marks that then meet between two letters of a run go again, so a run
-// is wrapped as a whole. (A letter that is the trailing byte of a double-byte
-// character is no letter here.)
+// then every two marks in a row go, left to right, so a run is wrapped as a
+// whole (a mark already in the text may pair off with one of them). Both
+// steps are done in one pass: a mark waits to see whether the next character
+// is a mark too. A letter that is the trailing byte of a double-byte
+// character is no letter here.
 Text wrapLetterRuns(TextView text) {
+    const TextView mark = gbk::kLetterMark;
     const auto isLetter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
     Text wrapped;
     wrapped.reserve(text.size() + text.size() / 2);
+    bool markWaiting = false;
+    const auto put = [&](TextView character) {
+        if (character == mark) {
+            if (!markWaiting) {
+                markWaiting = true;
+                return;
+            }
+            markWaiting = false;  // two marks in a row go
+            return;
+        }
+        if (markWaiting) wrapped += mark;
+        markWaiting = false;
+        wrapped += character;
+    };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (isLetter(c)) {
-            wrapped += gbk::kLetterMark;
-            wrapped += static_cast<char>(c);
-            wrapped += gbk::kLetterMark;
-        }
         const std::size_t length = isLeadByte(c) ? 2 : 1;
-        if (!isLetter(c)) wrapped += text.substr(i, length);
+        if (isLetter(c)) put(mark);
+        put(text.substr(i, length));
+        if (isLetter(c)) put(mark);
         i += length;
     }
-    return replace(wrapped, concat(gbk::kLetterMark, gbk::kLetterMark));
+    if (markWaiting) wrapped += mark;
+    return wrapped;
 }
 
 std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName) {

@@ -242,7 +242,16 @@ Text translateToChinese(TextView input, const LanguageData& data) {
     translateTags(text, data);
     translateStyleBlocks(text, data);
     text = joinTranslatedWords(text);
-    return replace(replace(text, kLetterMark), kWordMark);
+    // Both marks go in one pass: dropping whole characters moves no boundary.
+    Text unmarked;
+    unmarked.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        const TextView character = TextView(text).substr(i, length);
+        if (character != kLetterMark && character != kWordMark) unmarked += character;
+        i += length;
+    }
+    return unmarked;
 }
 
 }  // namespace lorvex
