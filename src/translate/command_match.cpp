@@ -1,16 +1,12 @@
 #include "translate/command_match.h"
 
+#include "translate/character_walk.h"
+
 #include <algorithm>
 
 namespace lorvex {
 
 namespace {
-
-bool endsOnCharacter(TextView text) {
-    std::size_t i = 0;
-    while (i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    return i == text.size();
-}
 
 // The first occurrence of fragment `index` at or after from that lies wholly
 // within the first limit bytes of w.

@@ -1,6 +1,7 @@
 #include "translate/sequential_replace.h"
 
 #include "translate/bounded_text.h"
+#include "translate/character_walk.h"
 
 #include <algorithm>
 #include <array>
@@ -10,17 +11,6 @@
 #include <optional>
 
 namespace lorvex {
-namespace {
-
-// Whether the text's characters end exactly at its end: no lead byte is left
-// without its partner.
-bool endsOnBoundary(TextView text) {
-    std::size_t i = 0;
-    while (i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    return i == text.size();
-}
-
-}  // namespace
 
 // Every key filed under its first bytes: one-byte keys under their byte,
 // keys of two or three bytes under their first two, longer ones under a hash
@@ -101,7 +91,7 @@ struct SequentialReplacer::KeyIndex {
 
 SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entries_(std::move(entries)) {
     for (const auto& [key, value] : entries_)
-        if (!endsOnBoundary(key) || !endsOnBoundary(value)) return;
+        if (!endsOnCharacter(key) || !endsOnCharacter(value)) return;
     // An entry with an empty key is in no list: replacing the empty text
     // changes nothing.
     index_ = std::make_unique<KeyIndex>(entries_);

@@ -2,6 +2,7 @@
 
 #include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
+#include "translate/character_walk.h"
 #include "translate/sequential_replace.h"
 
 #include <algorithm>
@@ -91,12 +92,6 @@ std::vector<TextView> charactersOf(TextView text) {
         i += length;
     }
     return characters;
-}
-
-bool endsOnCharacter(TextView text) {
-    std::size_t i = 0;
-    while (i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    return i == text.size();
 }
 
 bool sharesCharacter(TextView a, TextView b) {

@@ -2,6 +2,7 @@
 
 #include "text/gbk_literals.h"
 #include "translate/bounded_text.h"
+#include "translate/character_walk.h"
 #include "translate/sequential_replace.h"
 #include "translate/template_fill.h"
 
@@ -76,13 +77,6 @@ std::optional<Text> englishFor(TextView w, Pos wholeLength, const CommandTable& 
     if (english) --budget.substitutionsLeft;
     else budget.exhausted = true;
     return english;
-}
-
-// Whether a scan from the start of text stands on a boundary at offset.
-bool onCharacterBoundary(TextView text, std::size_t offset) {
-    std::size_t i = 0;
-    while (i < offset && i < text.size()) i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    return i >= offset;
 }
 
 // Entries whose first fragment stands nowhere in the text: their sweeps
