@@ -37,6 +37,7 @@ struct SequentialReplacer::KeyIndex {
         bool holds(std::uint32_t slot) const { return used[slot >> 6] >> (slot & 63) & 1; }
     };
     std::array<std::vector<Pos>, 256> oneByte;
+    bool hasOneByteKeys = false;
     Files pairs, quads;
     std::vector<TextView> keys;
     std::size_t longestKey = 0;
@@ -57,6 +58,7 @@ struct SequentialReplacer::KeyIndex {
             keys.push_back(key);
             longestKey = std::max(longestKey, key.size());
             const auto entry = static_cast<Pos>(i);
+            hasOneByteKeys = hasOneByteKeys || key.size() == 1;
             if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
             else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), entry);
             else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), entry);
@@ -70,8 +72,7 @@ struct SequentialReplacer::KeyIndex {
         if (!files.holds(slot)) return;
         for (std::uint32_t k = files.start[slot]; k < files.start[slot + 1]; ++k) {
             const TextView key = keys[static_cast<std::size_t>(files.entries[k])];
-            if (key.size() <= text.size() - at && std::memcmp(key.data(), text.data() + at, key.size()) == 0)
-                found(files.entries[k]);
+            if (text.substr(at, key.size()) == key) found(files.entries[k]);
         }
     }
 
@@ -81,7 +82,8 @@ struct SequentialReplacer::KeyIndex {
     void scan(TextView text, bool onCharacters, Found&& found) const {
         const std::size_t n = text.size();
         for (std::size_t i = 0; i < n; i += onCharacters && isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
-            for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
+            if (hasOneByteKeys)
+                for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
             if (i + 2 > n) break;
             check(pairs, pairOf(text.data() + i), text, i, found);
             if (i + 4 <= n) check(quads, quadOf(text.data() + i), text, i, found);
