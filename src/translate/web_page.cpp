@@ -6,7 +6,6 @@
 #include "translate/sequential_replace.h"
 #include "translate/to_english.h"
 
-#include <array>
 #include <utility>
 
 namespace lorvex {
@@ -21,8 +20,8 @@ std::shared_ptr<const SequentialReplacer> termReplacer(const TextList& keys, con
     return replacerFor(std::move(entries));
 }
 
-// replace(text, s, r) that skips the copy when s is not there at all (a tag
-// passes through dozens of these).
+// replace(text, s, r) that skips the copy when s is not there at all, as in
+// most tags.
 void replaceIn(Text& text, TextView s, TextView r) {
     if (text.find(s) != Text::npos) text = replace(text, s, r);
 }
@@ -71,17 +70,16 @@ Text translateCssTerms(TextView text, const LanguageData& data) {
 Text translateTagContent(TextView content, const LanguageData& data) { return translateTagWith(content, PageTerms(data)); }
 
 Text cleanUpTag(TextView tag) {
-    static const std::array<std::pair<TextView, TextView>, 24> kCleanUp{{
+    // Built once; a replacer is only read while it runs.
+    static const SequentialReplacer kCleanUp({
         {"=\"\"", ""}, {"=\" \"", ""}, {"=\"  \"", ""}, {"=\"   \"", ""}, {"=\"    \"", ""},
         {"<\" ", "<"}, {"<\" ", "<"}, {"< ", "<"}, {"< ", "<"},
         {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"},
         {"\"\"", "\""}, {"\"\"", "\""}, {"\"\"", "\""},
         {"<\">", "<>"}, {"=\"/\">", "/>"}, {"=/>", "/>"}, {"/\">", "\"/>"},
         {"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "},
-    }};
-    Text cleaned(tag);
-    for (const auto& [from, to] : kCleanUp) replaceIn(cleaned, from, to);
-    return cleaned;
+    });
+    return kCleanUp.apply(tag);
 }
 
 Text translateWebPage(TextView page, const LanguageData& data) {
