@@ -18,11 +18,7 @@ Text wrapLetterRuns(TextView text) {
     bool markWaiting = false;
     const auto put = [&](TextView character) {
         if (character == mark) {
-            if (!markWaiting) {
-                markWaiting = true;
-                return;
-            }
-            markWaiting = false;  // two marks in a row go
+            markWaiting = !markWaiting;  // two marks in a row go
             return;
         }
         if (markWaiting) wrapped += mark;
@@ -41,10 +37,19 @@ Text wrapLetterRuns(TextView text) {
     return wrapped;
 }
 
+namespace {
+
+// The first two fields of every line, longest first field first (ties in file
+// order), without lines whose first field is empty.
+std::vector<FieldPair> readPairsLongestKeyFirst(const DataDir& dir, TextView relativeName) {
+    return orderByKeyLength(readFieldPairs(dir, relativeName),
+                            [](const FieldPair& p) -> const Text& { return p.first; }, KeyOrder::Descending);
+}
+
+}  // namespace
+
 std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName) {
-    const auto pairs = orderByKeyLength(readFieldPairs(dir, relativeName),
-                                        [](const FieldPair& p) -> const Text& { return p.first; },
-                                        KeyOrder::Descending);
+    const auto pairs = readPairsLongestKeyFirst(dir, relativeName);
     const Text& mark = data.markerSymbols[3];  // "△"
     std::vector<DictionaryEntry> entries;
     entries.reserve(pairs.size());
@@ -66,10 +71,7 @@ namespace {
 void loadTermTable(const DataDir& dir, TextView relativeName, TextList& keys, TextList& values) {
     keys.clear();
     values.clear();
-    const auto pairs = orderByKeyLength(readFieldPairs(dir, relativeName),
-                                        [](const FieldPair& p) -> const Text& { return p.first; },
-                                        KeyOrder::Descending);
-    for (const FieldPair& p : pairs) {
+    for (const FieldPair& p : readPairsLongestKeyFirst(dir, relativeName)) {
         keys.push_back(p.first);
         values.push_back(p.second);
     }
