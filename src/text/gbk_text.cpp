@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lorvex {
 
 namespace {
@@ -30,13 +34,46 @@ bool onBoundary(TextView t, std::size_t sync, std::size_t c) {
     return (c - i) % 2 == 0;
 }
 
+#if defined(__SSE2__)
+// Sixteen places at a time, the places where both the first and the last
+// byte of s stand are picked out and only those are compared in full. On
+// double-byte text a byte pair k - 1 bytes apart is rare, so this runs at
+// several bytes per instruction, where glibc's memmem sets up a 256-byte
+// table on every call and then hashes its way along. A text that keeps
+// giving false candidates (a repeated pattern) goes to memmem, whose time
+// is linear in any case.
+const char* pairFind(const char* h, std::size_t n, TextView s) {
+    const std::size_t k = s.size();
+    const __m128i first = _mm_set1_epi8(s.front()), last = _mm_set1_epi8(s.back());
+    std::size_t i = 0, misses = 0;
+    for (; i + k - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        for (; mask != 0; mask &= mask - 1) {
+            const char* at = h + i + static_cast<unsigned>(__builtin_ctz(mask));
+            if (std::memcmp(at + 1, s.data() + 1, k - 2) == 0) return at;
+            ++misses;
+        }
+        if (misses > 64 + i / 16) return static_cast<const char*>(memmem(h + i + 16, n - i - 16, s.data(), k));
+    }
+    for (; i + k <= n; ++i)
+        if (h[i] == s.front() && std::memcmp(h + i + 1, s.data() + 1, k - 1) == 0) return h + i;
+    return nullptr;
+}
+#else
+const char* pairFind(const char* h, std::size_t n, TextView s) {
+    return static_cast<const char*>(memmem(h, n, s.data(), s.size()));
+}
+#endif
+
 // Raw byte search, ignoring character boundaries.
 std::size_t rawFind(TextView t, TextView s, std::size_t from) {
     if (from + s.size() > t.size()) return npos;
     const char* base = t.data();
     const void* hit = s.size() == 1
         ? std::memchr(base + from, s[0], t.size() - from)
-        : memmem(base + from, t.size() - from, s.data(), s.size());
+        : pairFind(base + from, t.size() - from, s);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : npos;
 }
 

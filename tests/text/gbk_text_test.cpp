@@ -208,5 +208,25 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
     }
 }
 
+// Long texts over two bytes, with sought texts planted in them: the search
+// of sixteen places at a time meets many candidates that fail late, block
+// edges, the short tail and its switch to the plain search.
+TEST(GbkText, FindAgreesWithACharacterWalkOnLongRepetitiveTexts) {
+    std::mt19937 random(1212);
+    auto randomText = [&](std::size_t length, unsigned char high) {
+        Text t(length, 'a');
+        for (char& c : t) c = static_cast<char>(random() % 4 == 0 ? high : 'a');
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const unsigned char high = i % 2 == 0 ? 'b' : 0xB0;
+        Text t = randomText(random() % 700, high);
+        const Text s = randomText(2 + random() % 40, high);
+        if (!t.empty() && random() % 2 == 0) t.insert(random() % t.size(), s);
+        const Pos from = 1 + static_cast<Pos>(random() % (t.size() / 4 + 1));
+        ASSERT_EQ(find(t, s, from), walkFind(t, s, from)) << "case " << i;
+    }
+}
+
 }  // namespace
 }  // namespace lorvex
