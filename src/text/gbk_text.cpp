@@ -201,49 +201,66 @@ Text toUpperAscii(TextView t) {
     });
 }
 
+// Both conversions write through a pointer into a buffer of the largest
+// size they can need: these run over whole documents on every translation.
 Text toFullWidth(TextView t) {
-    Text result;
-    result.reserve(t.size() * 2);
-    for (std::size_t i = 0; i < t.size(); i += charLength(t, i)) {
+    Text result(t.size() * 2, '\0');
+    char* out = result.data();
+    const auto put = [&out](unsigned char lead, unsigned char trail) {
+        *out++ = static_cast<char>(lead);
+        *out++ = static_cast<char>(trail);
+    };
+    for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char b = byteAt(t, i);
         if (isLeadByte(b)) {
-            result.append(t.substr(i, 2));  // a final lone lead byte is copied alone
+            *out++ = static_cast<char>(b);  // a final lone lead byte is copied alone
+            if (i + 1 < t.size()) *out++ = t[++i];
         } else if (b == ' ') {
-            result.append("\xA1\xA1");
+            put(0xA1, 0xA1);
         } else if (b == '~') {
-            result.append("\xA1\xAB");
+            put(0xA1, 0xAB);
         } else if (b >= 0x21 && b <= 0x7D) {
-            result.push_back('\xA3');
-            result.push_back(static_cast<char>(b | 0x80));
+            put(0xA3, b | 0x80);
         } else {
-            result.push_back(static_cast<char>(b));
+            *out++ = static_cast<char>(b);
         }
     }
+    result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
 }
 
+namespace {
+
+// The one-byte form of the double-byte character lead, trail, or 0 when it
+// has none.
+unsigned char halfWidthOf(unsigned char lead, unsigned char trail) {
+    if (lead == 0xA3) return trail >= 0xA1 && trail <= 0xFE ? static_cast<unsigned char>(trail & 0x7F) : 0;
+    if (lead != 0xA1) return 0;
+    if (trail == 0xA1) return ' ';
+    if (trail == 0xAB) return '~';
+    return trail == 0xEE || trail == 0xEF ? '*' : 0;
+}
+
+}  // namespace
+
 Text toHalfWidth(TextView t) {
-    Text result;
-    result.reserve(t.size());
-    for (std::size_t i = 0; i < t.size(); i += charLength(t, i)) {
+    Text result(t.size(), '\0');
+    char* out = result.data();
+    for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char lead = byteAt(t, i);
         if (!isLeadByte(lead) || i + 1 == t.size()) {
-            result.push_back(static_cast<char>(lead));
+            *out++ = static_cast<char>(lead);
             continue;
         }
-        const unsigned char trail = byteAt(t, i + 1);
-        if (lead == 0xA1 && trail == 0xA1) {
-            result.push_back(' ');
-        } else if (lead == 0xA1 && trail == 0xAB) {
-            result.push_back('~');
-        } else if (lead == 0xA1 && (trail == 0xEE || trail == 0xEF)) {
-            result.push_back('*');
-        } else if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) {
-            result.push_back(static_cast<char>(trail & 0x7F));
+        const unsigned char trail = byteAt(t, ++i);
+        if (const unsigned char half = halfWidthOf(lead, trail)) {
+            *out++ = static_cast<char>(half);
         } else {
-            result.append(t.substr(i, 2));
+            *out++ = static_cast<char>(lead);
+            *out++ = static_cast<char>(trail);
         }
     }
+    result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
 }
 

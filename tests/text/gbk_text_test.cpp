@@ -153,6 +153,9 @@ TEST(GbkText, FullAndHalfWidth) {
     EXPECT_EQ(toFullWidth(g("中")), g("中"));
     EXPECT_EQ(toHalfWidth(g("ａ　１～☆★中") + "\xA1\xAB"), "a 1~**" + g("中") + "~");
     EXPECT_EQ(toHalfWidth("x" + kLoneLead), "x" + kLoneLead);
+    EXPECT_EQ(toFullWidth("x" + kLoneLead), g("ｘ") + kLoneLead);
+    // Double-byte characters without a one-byte form stay, trailing byte and all.
+    EXPECT_EQ(toHalfWidth("\xA3\x80\xA1\xA2\xA3\xFF" + g("ａ")), "\xA3\x80\xA1\xA2\xA3\xFF" "a");
     // Every printable ASCII character comes back from its full-width form.
     Text printable;
     for (char c = 0x20; c < 0x7F; ++c) printable.push_back(c);
