@@ -39,6 +39,9 @@ struct SequentialReplacer::KeyIndex {
     std::array<std::vector<Pos>, 256> oneByte;
     bool hasOneByteKeys = false;
     Files pairs, quads;
+    // The first two bytes of every longer key: most places of a text start
+    // no key, and this one look-up tells.
+    std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(1 << 10);
     std::vector<TextView> keys;
     std::size_t longestKey = 0;
 
@@ -62,6 +65,7 @@ struct SequentialReplacer::KeyIndex {
             if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
             else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), entry);
             else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), entry);
+            if (key.size() >= 2) starts[pairOf(key.data()) >> 6] |= std::uint64_t{1} << (pairOf(key.data()) & 63);
         }
         pairs.build(filedPairs);
         quads.build(filedQuads);
@@ -76,16 +80,19 @@ struct SequentialReplacer::KeyIndex {
         }
     }
 
-    // Calls found(entry) for every key occurring in text: at any byte, or
-    // only where the characters of a text that starts on one begin.
+    // Calls found(entry) for every key occurring in text at a place from
+    // `from` to before `to`: at any byte, or only where the characters of a
+    // text that starts on one begin.
     template <typename Found>
-    void scan(TextView text, bool onCharacters, Found&& found) const {
+    void scan(TextView text, std::size_t from, std::size_t to, bool onCharacters, Found&& found) const {
         const std::size_t n = text.size();
-        for (std::size_t i = 0; i < n; i += onCharacters && isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
+        for (std::size_t i = from; i < to; i += onCharacters && isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
             if (hasOneByteKeys)
                 for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
             if (i + 2 > n) break;
-            check(pairs, pairOf(text.data() + i), text, i, found);
+            const std::uint32_t pair = pairOf(text.data() + i);
+            if (!(starts[pair >> 6] >> (pair & 63) & 1)) continue;
+            check(pairs, pair, text, i, found);
             if (i + 4 <= n) check(quads, quadOf(text.data() + i), text, i, found);
         }
     }
@@ -157,35 +164,37 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     const std::size_t reach = index_->longestKey;
     Text piece;
 
-    // Later entries whose key occurs in the stretch go into the queue. A
-    // whole piece starts on a character; a stretch around inserted text may
-    // not, so there every byte counts.
-    const auto collect = [&](TextView stretch, Pos after) {
-        index_->scan(stretch, after < 0, [&](Pos entry) {
+    // Later entries whose key occurs in `within` at a place from `from` to
+    // before `to` go into the queue. A whole piece starts on a character; a
+    // stretch around inserted text may not, so there every byte counts.
+    const auto collect = [&](TextView within, std::size_t from, std::size_t to, Pos after) {
+        index_->scan(within, from, to, after < 0, [&](Pos entry) {
             if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
                 pending.push_back(entry);
                 std::push_heap(pending.begin(), pending.end(), std::greater<>());
             }
         });
     };
-    // A new match overlaps or touches inserted text: the stretches around
-    // the insertions are searched, joined where they meet.
+    // A match that was not there before overlaps inserted text or, where
+    // nothing was inserted, spans the place of the removed key: it starts
+    // less than a key's length before the insertion and before its end. The
+    // places where such matches start are searched, joined where they meet.
     const auto collectAround = [&](Pos entry, std::size_t inserted) {
         std::size_t from = 0, to = 0;
         bool open = false;
         for (const std::size_t at : insertedAt) {
-            const std::size_t start = at > reach ? at - reach : 0;
-            const std::size_t end = std::min(piece.size(), at + inserted + reach);
-            if (open && start > to) collect(TextView(piece).substr(from, to - from), entry);
+            const std::size_t start = at >= reach ? at - reach + 1 : 0;
+            const std::size_t end = at + inserted;
+            if (open && start > to) collect(piece, from, to, entry);
             if (!open || start > to) from = start;
             to = open ? std::max(to, end) : end;
             open = true;
         }
-        collect(TextView(piece).substr(from, to - from), entry);
+        collect(piece, from, to, entry);
     };
     // False when the attempt ends here.
     const auto translatePiece = [&](TextView original) {
-        collect(original, -1);
+        collect(original, 0, original.size(), -1);
         piece.assign(original);
         while (!pending.empty()) {
             std::pop_heap(pending.begin(), pending.end(), std::greater<>());
