@@ -119,7 +119,8 @@ enum class Outcome { Unchanged, Replaced, TooLong };
 // replace(piece, key, value), noting where each inserted value starts in the
 // result; the piece stays as it is when the key does not occur or the result
 // would be longer than maxLength.
-Outcome replaceNoting(Text& piece, TextView key, TextView value, Pos maxLength, std::vector<std::size_t>& insertedAt) {
+Outcome replaceNoting(Text& piece, Text& out, TextView key, TextView value, Pos maxLength,
+                      std::vector<std::size_t>& insertedAt) {
     Pos hit = find(piece, key);
     if (hit == kNotFound) return Outcome::Unchanged;
     // Counting occurrences only matters when the piece could pass maxLength
@@ -128,8 +129,7 @@ Outcome replaceNoting(Text& piece, TextView key, TextView value, Pos maxLength, 
     if (growth > 0 && len(piece) + (len(piece) / len(key) + 1) * growth > maxLength &&
         len(piece) + countOccurrences(piece, key) * growth > maxLength)
         return Outcome::TooLong;
-    Text out;
-    out.reserve(piece.size() + value.size());
+    out.clear();
     Pos copied = 1;
     for (; hit != kNotFound; hit = find(piece, key, copied)) {
         out.append(piece, static_cast<std::size_t>(copied - 1), static_cast<std::size_t>(hit - copied));
@@ -138,7 +138,7 @@ Outcome replaceNoting(Text& piece, TextView key, TextView value, Pos maxLength, 
         copied = hit + len(key);
     }
     if (copied <= len(piece)) out.append(piece, static_cast<std::size_t>(copied - 1));
-    piece = std::move(out);
+    piece.swap(out);
     return Outcome::Replaced;
 }
 
@@ -162,39 +162,38 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
     std::vector<std::size_t> insertedAt;
     const std::size_t reach = index_->longestKey;
-    Text piece;
+    Text piece, scratch;
 
-    // Later entries whose key occurs in `within` at a place from `from` to
-    // before `to` go into the queue. A whole piece starts on a character; a
-    // stretch around inserted text may not, so there every byte counts.
-    const auto collect = [&](TextView within, std::size_t from, std::size_t to, Pos after) {
-        index_->scan(within, from, to, after < 0, [&](Pos entry) {
-            if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
-                pending.push_back(entry);
-                std::push_heap(pending.begin(), pending.end(), std::greater<>());
-            }
-        });
+    const auto enqueue = [&](Pos entry, Pos after) {
+        if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
+            pending.push_back(entry);
+            std::push_heap(pending.begin(), pending.end(), std::greater<>());
+        }
     };
     // A match that was not there before overlaps inserted text or, where
     // nothing was inserted, spans the place of the removed key: it starts
     // less than a key's length before the insertion and before its end. The
-    // places where such matches start are searched, joined where they meet.
+    // places where such matches start are searched, every byte of them since
+    // they need not start on a character, and joined where they meet.
     const auto collectAround = [&](Pos entry, std::size_t inserted) {
+        const auto collect = [&](std::size_t from, std::size_t to) {
+            index_->scan(piece, from, to, false, [&](Pos found) { enqueue(found, entry); });
+        };
         std::size_t from = 0, to = 0;
         bool open = false;
         for (const std::size_t at : insertedAt) {
             const std::size_t start = at >= reach ? at - reach + 1 : 0;
             const std::size_t end = at + inserted;
-            if (open && start > to) collect(piece, from, to, entry);
+            if (open && start > to) collect(from, to);
             if (!open || start > to) from = start;
             to = open ? std::max(to, end) : end;
             open = true;
         }
-        collect(piece, from, to, entry);
+        collect(from, to);
     };
-    // False when the attempt ends here.
+    // The pending entries, and those their insertions bring in, applied to
+    // the piece in order. False when the attempt ends here.
     const auto translatePiece = [&](TextView original) {
-        collect(original, 0, original.size(), -1);
         piece.assign(original);
         while (!pending.empty()) {
             std::pop_heap(pending.begin(), pending.end(), std::greater<>());
@@ -203,7 +202,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
             const auto& [key, value] = entries_[static_cast<std::size_t>(entry)];
             insertedAt.clear();
             const Pos before = len(piece);
-            const Outcome outcome = replaceNoting(piece, key, value, maxLength, insertedAt);
+            const Outcome outcome = replaceNoting(piece, scratch, key, value, maxLength, insertedAt);
             if (outcome == Outcome::TooLong) result.abortedAt = entry;
             result.overCap = len(result.text) + len(piece) > cap;
             if (outcome == Outcome::TooLong || result.overCap) return false;
@@ -215,18 +214,29 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         return true;
     };
 
-    std::size_t start = 0, i = 0;
-    while (i < text.size()) {
+    // One walk over the characters looks up the keys starting at each; no
+    // key spans a cut, so what is found there belongs to the piece the walk
+    // is in. Pieces where nothing was found are copied in one go with the
+    // cuts and clean pieces around them.
+    std::size_t copied = 0, start = 0;
+    const auto endPiece = [&](std::size_t end) {
+        if (pending.empty()) return true;
+        result.text.append(text, copied, start - copied);
+        copied = end;
+        return translatePiece(text.substr(start, end - start));
+    };
+    for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80 && isCut_[byte]) {
-            if (i > start && !translatePiece(text.substr(start, i - start))) return result;
-            result.text += static_cast<char>(byte);
+            if (!endPiece(i)) return result;
             start = ++i;
-        } else {
-            i += isLeadByte(byte) ? 2 : 1;
+            continue;
         }
+        index_->scan(text, i, i + 1, false, [&](Pos found) { enqueue(found, -1); });
+        i += isLeadByte(byte) ? 2 : 1;
     }
-    if (start < text.size()) translatePiece(text.substr(start));
+    if (!endPiece(text.size())) return result;
+    result.text.append(text, copied);
     return result;
 }
 
