@@ -2,6 +2,8 @@
 
 #include "text/gbk_literals.h"
 
+#include <algorithm>
+
 namespace lorvex {
 
 // Each ASCII letter that starts a character gets a mark on either side, and
@@ -9,29 +11,41 @@ namespace lorvex {
 // whole (a mark already in the text may pair off with one of them). Both
 // steps are done in one pass: a mark waits to see whether the next character
 // is a mark too. A letter that is the trailing byte of a double-byte
-// character is no letter here.
+// character is no letter here. Stretches without letters or marks are
+// copied whole.
 Text wrapLetterRuns(TextView text) {
     const TextView mark = gbk::kLetterMark;
     const auto isLetter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
+    const auto isMarkAt = [&](std::size_t i) { return text.compare(i, mark.size(), mark) == 0; };
     Text wrapped;
     wrapped.reserve(text.size() + text.size() / 2);
     bool markWaiting = false;
-    const auto put = [&](TextView character) {
-        if (character == mark) {
-            markWaiting = !markWaiting;  // two marks in a row go
-            return;
-        }
+    const auto flushMark = [&] {
         if (markWaiting) wrapped += mark;
         markWaiting = false;
-        wrapped += character;
     };
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = isLeadByte(c) ? 2 : 1;
-        if (isLetter(c)) put(mark);
-        put(text.substr(i, length));
-        if (isLetter(c)) put(mark);
-        i += length;
+        if (isLetter(c)) {
+            // A mark, the letter, a mark: the first mark pairs off with a
+            // waiting one, the last one waits.
+            markWaiting = !markWaiting;
+            flushMark();
+            wrapped += static_cast<char>(c);
+            markWaiting = true;
+            ++i;
+        } else if (isMarkAt(i)) {
+            markWaiting = !markWaiting;  // two marks in a row go
+            i += mark.size();
+        } else {
+            flushMark();
+            std::size_t end = i;
+            do end += isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+            while (end < text.size() && !isLetter(static_cast<unsigned char>(text[end])) && !isMarkAt(end));
+            end = std::min(end, text.size());
+            wrapped.append(text, i, end - i);
+            i = end;
+        }
     }
     if (markWaiting) wrapped += mark;
     return wrapped;
