@@ -116,13 +116,28 @@ namespace {
 
 enum class Outcome { Unchanged, Replaced, TooLong };
 
+// The first occurrence of key in piece at or after the character boundary
+// `from`, 0-based. Pieces are mostly a few words long: there a walk over the
+// characters costs less than setting up a search.
+std::size_t findInPiece(TextView piece, TextView key, std::size_t from) {
+    constexpr std::size_t kShort = 64;
+    if (piece.size() - from >= kShort) {
+        const Pos hit = find(piece, key, static_cast<Pos>(from) + 1);
+        return hit == kNotFound ? TextView::npos : static_cast<std::size_t>(hit - 1);
+    }
+    // Keys here end on a character, so none matches a lone lead byte at the end.
+    for (std::size_t q = from; q + key.size() <= piece.size(); q += isLeadByte(static_cast<unsigned char>(piece[q])) ? 2 : 1)
+        if (piece[q] == key[0] && std::memcmp(piece.data() + q, key.data(), key.size()) == 0) return q;
+    return TextView::npos;
+}
+
 // replace(piece, key, value), noting where each inserted value starts in the
 // result; the piece stays as it is when the key does not occur or the result
-// would be longer than maxLength.
+// would be longer than maxLength. `out` is room to build in.
 Outcome replaceNoting(Text& piece, Text& out, TextView key, TextView value, Pos maxLength,
                       std::vector<std::size_t>& insertedAt) {
-    Pos hit = find(piece, key);
-    if (hit == kNotFound) return Outcome::Unchanged;
+    std::size_t hit = findInPiece(piece, key, 0);
+    if (hit == TextView::npos) return Outcome::Unchanged;
     // Counting occurrences only matters when the piece could pass maxLength
     // even with as many occurrences as fit into it.
     const Pos growth = len(value) - len(key);
@@ -130,14 +145,14 @@ Outcome replaceNoting(Text& piece, Text& out, TextView key, TextView value, Pos 
         len(piece) + countOccurrences(piece, key) * growth > maxLength)
         return Outcome::TooLong;
     out.clear();
-    Pos copied = 1;
-    for (; hit != kNotFound; hit = find(piece, key, copied)) {
-        out.append(piece, static_cast<std::size_t>(copied - 1), static_cast<std::size_t>(hit - copied));
+    std::size_t copied = 0;
+    for (; hit != TextView::npos; hit = findInPiece(piece, key, copied)) {
+        out.append(piece, copied, hit - copied);
         insertedAt.push_back(out.size());
         out += value;
-        copied = hit + len(key);
+        copied = hit + key.size();
     }
-    if (copied <= len(piece)) out.append(piece, static_cast<std::size_t>(copied - 1));
+    out.append(piece, copied);
     piece.swap(out);
     return Outcome::Replaced;
 }
