@@ -174,10 +174,20 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     Attempt result;
     if (countGrowth) result.growth.assign(static_cast<std::size_t>(count), 0);
     result.text.reserve(text.size());
-    std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
-    std::vector<std::size_t> insertedAt;
+    // Working room kept between calls: tags and other short texts come by
+    // the thousand, and would otherwise pay for these again each time.
+    struct Room {
+        std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
+        std::vector<std::size_t> insertedAt;
+        Text piece, scratch;
+    };
+    thread_local Room room;
+    std::vector<Pos>& pending = room.pending;
+    std::vector<std::size_t>& insertedAt = room.insertedAt;
+    Text& piece = room.piece;
+    Text& scratch = room.scratch;
+    pending.clear();
     const std::size_t reach = index_->longestKey;
-    Text piece, scratch;
 
     const auto enqueue = [&](Pos entry, Pos after) {
         if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
