@@ -18,20 +18,44 @@ namespace lorvex {
 // the letter mark). One scan of a stretch of text names every entry whose
 // key occurs in it, at any byte.
 struct SequentialReplacer::KeyIndex {
-    // Entries filed under 16-bit slots, with a bit per slot that holds any.
+    // A key as it is compared: its first eight bytes (fewer when it is
+    // shorter) are compared in one go, which tells most keys filed together
+    // apart, and only the rest byte by byte.
+    struct FiledKey {
+        const char* bytes;
+        std::size_t size;
+        std::uint64_t head, mask;
+        Pos entry;
+
+        FiledKey(TextView key, Pos index) : bytes(key.data()), size(key.size()), head(0), mask(0), entry(index) {
+            const std::size_t count = std::min<std::size_t>(size, 8);
+            const unsigned char ones[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+            std::memcpy(&head, bytes, count);
+            std::memcpy(&mask, ones, count);
+        }
+        bool standsAt(TextView text, std::size_t at) const {
+            if (at + size > text.size()) return false;
+            if (at + 8 > text.size()) return std::memcmp(text.data() + at, bytes, size) == 0;
+            std::uint64_t there;
+            std::memcpy(&there, text.data() + at, 8);
+            return (there & mask) == head && (size <= 8 || std::memcmp(text.data() + at + 8, bytes + 8, size - 8) == 0);
+        }
+    };
+    // Keys filed under 16-bit slots, with a bit per slot that holds any.
     struct Files {
         std::vector<std::uint64_t> used = std::vector<std::uint64_t>(1 << 10);
         std::vector<std::uint32_t> start = std::vector<std::uint32_t>((1 << 16) + 1);
-        std::vector<Pos> entries;
+        std::vector<FiledKey> keys;
 
-        void build(const std::vector<std::pair<std::uint32_t, Pos>>& filed) {
-            for (const auto& [slot, entry] : filed) ++start[slot + 1];
+        void build(const std::vector<std::pair<std::uint32_t, FiledKey>>& filed) {
+            for (const auto& [slot, key] : filed) ++start[slot + 1];
             for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
-            entries.resize(filed.size());
-            std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-            for (const auto& [slot, entry] : filed) {
+            keys.reserve(filed.size());
+            std::vector<std::pair<std::uint32_t, FiledKey>> bySlot(filed);
+            std::stable_sort(bySlot.begin(), bySlot.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [slot, key] : bySlot) {
                 used[slot >> 6] |= std::uint64_t{1} << (slot & 63);
-                entries[next[slot]++] = entry;
+                keys.push_back(key);
             }
         }
         bool holds(std::uint32_t slot) const { return used[slot >> 6] >> (slot & 63) & 1; }
@@ -42,7 +66,6 @@ struct SequentialReplacer::KeyIndex {
     // The first two bytes of every longer key: most places of a text start
     // no key, and this one look-up tells.
     std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(1 << 10);
-    std::vector<TextView> keys;
     std::size_t longestKey = 0;
 
     static std::uint32_t pairOf(const char* at) {
@@ -55,16 +78,15 @@ struct SequentialReplacer::KeyIndex {
     }
 
     explicit KeyIndex(const std::vector<Replacement>& entries) {
-        std::vector<std::pair<std::uint32_t, Pos>> filedPairs, filedQuads;
+        std::vector<std::pair<std::uint32_t, FiledKey>> filedPairs, filedQuads;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TextView key = entries[i].first;
-            keys.push_back(key);
             longestKey = std::max(longestKey, key.size());
             const auto entry = static_cast<Pos>(i);
             hasOneByteKeys = hasOneByteKeys || key.size() == 1;
             if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
-            else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), entry);
-            else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), entry);
+            else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), FiledKey(key, entry));
+            else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), FiledKey(key, entry));
             if (key.size() >= 2) starts[pairOf(key.data()) >> 6] |= std::uint64_t{1} << (pairOf(key.data()) & 63);
         }
         pairs.build(filedPairs);
@@ -74,10 +96,8 @@ struct SequentialReplacer::KeyIndex {
     template <typename Found>
     void check(const Files& files, std::uint32_t slot, TextView text, std::size_t at, Found& found) const {
         if (!files.holds(slot)) return;
-        for (std::uint32_t k = files.start[slot]; k < files.start[slot + 1]; ++k) {
-            const TextView key = keys[static_cast<std::size_t>(files.entries[k])];
-            if (text.substr(at, key.size()) == key) found(files.entries[k]);
-        }
+        for (std::uint32_t k = files.start[slot]; k < files.start[slot + 1]; ++k)
+            if (files.keys[k].standsAt(text, at)) found(files.keys[k].entry);
     }
 
     // Calls found(entry) for every key occurring in text at a place from
