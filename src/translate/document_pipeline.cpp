@@ -14,13 +14,19 @@ using namespace gbk;
 // Entities written as "《" name "》", literal brackets "《《》" and "《》》"
 // guarded through the run, and the written forms of "</", "/>", "<", ">".
 Text convertBrackets(TextView input, const LanguageData& data) {
-    std::vector<Replacement> entities;
+    std::vector<Replacement> entries;
     for (std::size_t i = 0; i < data.entityNames.size() && i < data.entityValues.size(); ++i)
-        entities.emplace_back(concat(kOpenTitleMark, data.entityNames[i], kCloseTitleMark), data.entityValues[i]);
-    Text x = replacerFor(std::move(entities))->apply(input);
-    x = replace(replace(x, kLiteralOpenTitleMark, kOpenTitleGuard), kLiteralCloseTitleMark, kCloseTitleGuard);
-    x = replace(replace(x, kEndTagOpening, "</"), kEmptyTagClosing, "/>");
-    return replace(replace(x, kOpenTitleMark, "<"), kCloseTitleMark, ">");
+        entries.emplace_back(concat(kOpenTitleMark, data.entityNames[i], kCloseTitleMark), data.entityValues[i]);
+    // The brackets go after the entities, one replacement after another, in
+    // the same pass over the text.
+    for (const auto& [written, meant] : {std::pair<TextView, TextView>{kLiteralOpenTitleMark, kOpenTitleGuard},
+                                         {kLiteralCloseTitleMark, kCloseTitleGuard},
+                                         {kEndTagOpening, "</"},
+                                         {kEmptyTagClosing, "/>"},
+                                         {kOpenTitleMark, "<"},
+                                         {kCloseTitleMark, ">"}})
+        entries.emplace_back(written, meant);
+    return replacerFor(std::move(entries))->apply(input);
 }
 
 Text translateByKind(TextView x, DocumentKind kind, const LanguageData& data) {
