@@ -100,21 +100,34 @@ struct SequentialReplacer::KeyIndex {
             if (files.keys[k].standsAt(text, at)) found(files.keys[k].entry);
     }
 
-    // Calls found(entry) for every key occurring in text at a place from
-    // `from` to before `to`: at any byte, or only where the characters of a
-    // text that starts on one begin.
+    // Whether some key of two bytes or more starts with the two bytes at i
+    // (i + 2 <= text.size()).
+    bool mayStartAt(TextView text, std::size_t i) const {
+        const std::uint32_t pair = pairOf(text.data() + i);
+        return starts[pair >> 6] >> (pair & 63) & 1;
+    }
+
+    // Calls found(entry) for every key of two bytes or more at i, once
+    // mayStartAt has said yes.
     template <typename Found>
-    void scan(TextView text, std::size_t from, std::size_t to, bool onCharacters, Found&& found) const {
-        const std::size_t n = text.size();
-        for (std::size_t i = from; i < to; i += onCharacters && isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1) {
-            if (hasOneByteKeys)
-                for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
-            if (i + 2 > n) break;
-            const std::uint32_t pair = pairOf(text.data() + i);
-            if (!(starts[pair >> 6] >> (pair & 63) & 1)) continue;
-            check(pairs, pair, text, i, found);
-            if (i + 4 <= n) check(quads, quadOf(text.data() + i), text, i, found);
-        }
+    void lookUpLonger(TextView text, std::size_t i, Found& found) const {
+        check(pairs, pairOf(text.data() + i), text, i, found);
+        if (i + 4 <= text.size()) check(quads, quadOf(text.data() + i), text, i, found);
+    }
+
+    // Calls found(entry) for every key at i.
+    template <typename Found>
+    void lookUp(TextView text, std::size_t i, Found& found) const {
+        if (hasOneByteKeys)
+            for (const Pos entry : oneByte[static_cast<unsigned char>(text[i])]) found(entry);
+        if (i + 2 <= text.size() && mayStartAt(text, i)) lookUpLonger(text, i, found);
+    }
+
+    // Calls found(entry) for every key occurring in text at a place from
+    // `from` to before `to`, at any byte.
+    template <typename Found>
+    void scan(TextView text, std::size_t from, std::size_t to, Found&& found) const {
+        for (std::size_t i = from; i < to; ++i) lookUp(text, i, found);
     }
 };
 
@@ -222,7 +235,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     // they need not start on a character, and joined where they meet.
     const auto collectAround = [&](Pos entry, std::size_t inserted) {
         const auto collect = [&](std::size_t from, std::size_t to) {
-            index_->scan(piece, from, to, false, [&](Pos found) { enqueue(found, entry); });
+            index_->scan(piece, from, to, [&](Pos found) { enqueue(found, entry); });
         };
         std::size_t from = 0, to = 0;
         bool open = false;
@@ -270,15 +283,20 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         copied = end;
         return translatePiece(text.substr(start, end - start));
     };
+    const auto found = [&](Pos entry) { enqueue(entry, -1); };
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80 && isCut_[byte]) {
+        if (isLeadByte(byte)) {
+            // The common case in Chinese text: no one-byte key is a lead byte.
+            if (i + 2 <= text.size() && index_->mayStartAt(text, i)) index_->lookUpLonger(text, i, found);
+            i += 2;
+        } else if (isCut_[byte]) {
             if (!endPiece(i)) return result;
             start = ++i;
-            continue;
+        } else {
+            index_->lookUp(text, i, found);
+            ++i;
         }
-        index_->scan(text, i, i + 1, false, [&](Pos found) { enqueue(found, -1); });
-        i += isLeadByte(byte) ? 2 : 1;
     }
     if (!endPiece(text.size())) return result;
     result.text.append(text, copied);
