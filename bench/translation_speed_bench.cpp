@@ -10,6 +10,7 @@
 #include "translate/reference/reference.h"
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
+#include "translate/working_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 const LanguageData& shipped() {
     static const LanguageData data = [] {
+        keepWorkingMemory();  // as the editor and the command-line tool do
         LanguageData loaded;
         loadLanguageData(loaded, executableDirectory());
         return loaded;

@@ -3,6 +3,7 @@
 
 #include "langdata/language_data.h"
 #include "text/encoding.h"
+#include "translate/working_memory.h"
 #include "translate/to_chinese.h"
 
 #include <filesystem>
@@ -77,6 +78,7 @@ int run(const std::vector<std::string>& arguments) {
 }  // namespace lorvex::cli
 
 int main(int argc, char** argv) {
+    lorvex::keepWorkingMemory();
     try {
         return lorvex::cli::run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {  // a usage error, or no memory for a huge input
