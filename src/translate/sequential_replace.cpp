@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -66,7 +67,6 @@ struct SequentialReplacer::KeyIndex {
     // The first two bytes of every longer key: most places of a text start
     // no key, and this one look-up tells.
     std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(1 << 10);
-    std::size_t longestKey = 0;
 
     static std::uint32_t pairOf(const char* at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
@@ -81,7 +81,6 @@ struct SequentialReplacer::KeyIndex {
         std::vector<std::pair<std::uint32_t, FiledKey>> filedPairs, filedQuads;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TextView key = entries[i].first;
-            longestKey = std::max(longestKey, key.size());
             const auto entry = static_cast<Pos>(i);
             hasOneByteKeys = hasOneByteKeys || key.size() == 1;
             if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
@@ -141,6 +140,52 @@ SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entri
     for (const auto& [key, value] : entries_)
         for (const char ch : key)
             if (static_cast<unsigned char>(ch) < 0x80) isCut_[static_cast<unsigned char>(ch)] = false;
+    planSearchesAfterInsertions();
+}
+
+// A match that was not there before an insertion overlaps the inserted
+// value V or, when V is empty, spans the place of the removed key. It either
+// starts before V (a later key ending with V's first byte, or holding V's
+// first two bytes together, or any key when V is empty) or starts inside V
+// where V's bytes from there begin a later key. Both are read off the keys
+// of the later entries once, so that an insertion is followed by a search of
+// only those places, not of every place within a key's length of it.
+void SequentialReplacer::planSearchesAfterInsertions() {
+    std::bitset<1 << 16> laterPairs, laterFirstPairs;
+    std::bitset<256> laterBytes, laterFirst, laterSingles;
+    std::array<std::size_t, 256> laterLongestEndingIn{};  // by last byte
+    std::size_t laterLongest = 0;
+    const auto pairAt = [](TextView t, std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(t[i])) << 8 | static_cast<unsigned char>(t[i + 1]);
+    };
+    const auto byteAt = [](TextView t, std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    searchAfter_.assign(entries_.size(), SearchAfter{});
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+        const TextView key = entries_[i].first, value = entries_[i].second;
+        SearchAfter& after = searchAfter_[i];
+        if (value.empty()) {
+            after.before = laterLongest;
+        } else {
+            after.before = laterLongestEndingIn[byteAt(value, 0)];
+            const bool held = value.size() == 1 ? laterBytes[byteAt(value, 0)] : laterPairs[pairAt(value, 0)];
+            if (held) after.before = laterLongest;
+            for (std::size_t o = 0; o < value.size(); ++o) {
+                const bool begins = o + 1 < value.size() ? laterFirstPairs[pairAt(value, o)] : laterFirst[byteAt(value, o)];
+                if (begins || laterSingles[byteAt(value, o)]) after.inside.push_back(o);
+            }
+        }
+        if (key.empty()) continue;
+        for (std::size_t b = 0; b < key.size(); ++b) {
+            laterBytes[byteAt(key, b)] = true;
+            if (b + 1 < key.size()) laterPairs[pairAt(key, b)] = true;
+        }
+        if (key.size() == 1) laterSingles[byteAt(key, 0)] = true;
+        else laterFirstPairs[pairAt(key, 0)] = true;
+        laterFirst[byteAt(key, 0)] = true;
+        std::size_t& longest = laterLongestEndingIn[byteAt(key, key.size() - 1)];
+        longest = std::max(longest, key.size());
+        laterLongest = std::max(laterLongest, key.size());
+    }
 }
 
 SequentialReplacer::~SequentialReplacer() = default;
@@ -220,7 +265,6 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     Text& piece = room.piece;
     Text& scratch = room.scratch;
     pending.clear();
-    const std::size_t reach = index_->longestKey;
 
     const auto enqueue = [&](Pos entry, Pos after) {
         if (entry > after && entry < count && std::find(pending.begin(), pending.end(), entry) == pending.end()) {
@@ -228,26 +272,16 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
             std::push_heap(pending.begin(), pending.end(), std::greater<>());
         }
     };
-    // A match that was not there before overlaps inserted text or, where
-    // nothing was inserted, spans the place of the removed key: it starts
-    // less than a key's length before the insertion and before its end. The
-    // places where such matches start are searched, every byte of them since
-    // they need not start on a character, and joined where they meet.
-    const auto collectAround = [&](Pos entry, std::size_t inserted) {
+    // After an entry's insertions, the places where a new match can start.
+    const auto collectAround = [&](Pos entry) {
         const auto collect = [&](std::size_t from, std::size_t to) {
             index_->scan(piece, from, to, [&](Pos found) { enqueue(found, entry); });
         };
-        std::size_t from = 0, to = 0;
-        bool open = false;
+        const SearchAfter& after = searchAfter_[static_cast<std::size_t>(entry)];
         for (const std::size_t at : insertedAt) {
-            const std::size_t start = at >= reach ? at - reach + 1 : 0;
-            const std::size_t end = at + inserted;
-            if (open && start > to) collect(from, to);
-            if (!open || start > to) from = start;
-            to = open ? std::max(to, end) : end;
-            open = true;
+            if (after.before > 1) collect(at >= after.before ? at - after.before + 1 : 0, at);
+            for (const std::size_t o : after.inside) collect(at + o, at + o + 1);
         }
-        collect(from, to);
     };
     // The pending entries, and those their insertions bring in, applied to
     // the piece in order. False when the attempt ends here.
@@ -266,7 +300,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
             if (outcome == Outcome::TooLong || result.overCap) return false;
             if (outcome == Outcome::Unchanged) continue;
             if (countGrowth) result.growth[static_cast<std::size_t>(entry)] += len(piece) - before;
-            collectAround(entry, value.size());
+            collectAround(entry);
         }
         result.text += piece;
         return true;

@@ -53,6 +53,15 @@ private:
     std::vector<Replacement> entries_;
     std::unique_ptr<KeyIndex> index_;  // null: entries one by one
     bool isCut_[128] = {};
+    // Where a match of a later key can start after an entry's insertion at
+    // `at`: from `before` - 1 bytes before it up to it, and at `at` plus each
+    // offset in `inside`.
+    struct SearchAfter {
+        std::size_t before = 0;
+        std::vector<std::size_t> inside;
+    };
+    void planSearchesAfterInsertions();
+    std::vector<SearchAfter> searchAfter_;
 };
 
 // The replacer of these entries, built once per thread and kept while the
