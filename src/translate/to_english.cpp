@@ -33,6 +33,7 @@ public:
     // Replaces rest()'s bytes from..end - 1 by english, which then starts
     // the rest.
     void substitute(Pos from, Pos end, TextView english) {
+        if (done_.empty()) done_.reserve(buffer_.size() - restStart_ + english.size());
         done_.append(buffer_, restStart_, static_cast<std::size_t>(from - 1));
         const std::size_t tail = restStart_ + static_cast<std::size_t>(end - 1);
         if (english.size() > tail) {
