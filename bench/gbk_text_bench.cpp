@@ -1,5 +1,6 @@
 // find and replace on a 1 MiB mixed GBK/ASCII text, beside memmem and memcpy
 // on the same bytes. The sought text does not occur, so each is one full scan.
+// Also the full- and half-width conversions that run over whole documents.
 #include "text/gbk_text.h"
 
 #include <benchmark/benchmark.h>
@@ -66,10 +67,23 @@ void BM_FindCommonFirstByte(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
 
+void BM_ToFullWidth(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(lorvex::toFullWidth(document()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+}
+
+void BM_ToHalfWidth(benchmark::State& state) {
+    static const Text full = lorvex::toFullWidth(document());
+    for (auto _ : state) benchmark::DoNotOptimize(lorvex::toHalfWidth(full));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.size()));
+}
+
 BENCHMARK(BM_Find);
 BENCHMARK(BM_Memmem);
 BENCHMARK(BM_Replace);
 BENCHMARK(BM_MemmemAndCopy);
 BENCHMARK(BM_FindCommonFirstByte);
+BENCHMARK(BM_ToFullWidth);
+BENCHMARK(BM_ToHalfWidth);
 
 }  // namespace

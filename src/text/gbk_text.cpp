@@ -1,6 +1,7 @@
 #include "text/gbk_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -201,47 +202,64 @@ Text toUpperAscii(TextView t) {
     });
 }
 
+namespace {
+
+// The full-width form of each one-byte character: two bytes, or the byte
+// itself (size 1) for those that have none.
+struct FullWidthForm {
+    unsigned char bytes[2];
+    unsigned char size;
+};
+
+constexpr std::array<FullWidthForm, 128> kFullWidth = [] {
+    std::array<FullWidthForm, 128> forms{};
+    for (unsigned b = 0; b < 128; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (b == ' ') forms[b] = {{0xA1, 0xA1}, 2};
+        else if (b == '~') forms[b] = {{0xA1, 0xAB}, 2};
+        else if (b >= 0x21 && b <= 0x7D) forms[b] = {{0xA3, static_cast<unsigned char>(byte | 0x80)}, 2};
+        else forms[b] = {{byte, 0}, 1};
+    }
+    return forms;
+}();
+
+// The one-byte forms of the double-byte characters led by 0xA1 and 0xA3, by
+// trailing byte; 0 where there is none.
+constexpr std::array<unsigned char, 256> kHalfWidthA1 = [] {
+    std::array<unsigned char, 256> half{};
+    half[0xA1] = ' ';
+    half[0xAB] = '~';
+    half[0xEE] = half[0xEF] = '*';
+    return half;
+}();
+
+constexpr std::array<unsigned char, 256> kHalfWidthA3 = [] {
+    std::array<unsigned char, 256> half{};
+    for (unsigned trail = 0xA1; trail <= 0xFE; ++trail) half[trail] = static_cast<unsigned char>(trail & 0x7F);
+    return half;
+}();
+
+}  // namespace
+
 // Both conversions write through a pointer into a buffer of the largest
-// size they can need: these run over whole documents on every translation.
+// size they can need, from tables, without a branch per kind of character:
+// these run over whole documents on every translation.
 Text toFullWidth(TextView t) {
     Text result(t.size() * 2, '\0');
     char* out = result.data();
-    const auto put = [&out](unsigned char lead, unsigned char trail) {
-        *out++ = static_cast<char>(lead);
-        *out++ = static_cast<char>(trail);
-    };
     for (std::size_t i = 0; i < t.size(); ++i) {
         const unsigned char b = byteAt(t, i);
         if (isLeadByte(b)) {
             *out++ = static_cast<char>(b);  // a final lone lead byte is copied alone
             if (i + 1 < t.size()) *out++ = t[++i];
-        } else if (b == ' ') {
-            put(0xA1, 0xA1);
-        } else if (b == '~') {
-            put(0xA1, 0xAB);
-        } else if (b >= 0x21 && b <= 0x7D) {
-            put(0xA3, b | 0x80);
         } else {
-            *out++ = static_cast<char>(b);
+            std::memcpy(out, kFullWidth[b].bytes, 2);
+            out += kFullWidth[b].size;
         }
     }
     result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
 }
-
-namespace {
-
-// The one-byte form of the double-byte character lead, trail, or 0 when it
-// has none.
-unsigned char halfWidthOf(unsigned char lead, unsigned char trail) {
-    if (lead == 0xA3) return trail >= 0xA1 && trail <= 0xFE ? static_cast<unsigned char>(trail & 0x7F) : 0;
-    if (lead != 0xA1) return 0;
-    if (trail == 0xA1) return ' ';
-    if (trail == 0xAB) return '~';
-    return trail == 0xEE || trail == 0xEF ? '*' : 0;
-}
-
-}  // namespace
 
 Text toHalfWidth(TextView t) {
     Text result(t.size(), '\0');
@@ -252,13 +270,12 @@ Text toHalfWidth(TextView t) {
             *out++ = static_cast<char>(lead);
             continue;
         }
+        // The output never runs ahead of the input, so both bytes fit.
         const unsigned char trail = byteAt(t, ++i);
-        if (const unsigned char half = halfWidthOf(lead, trail)) {
-            *out++ = static_cast<char>(half);
-        } else {
-            *out++ = static_cast<char>(lead);
-            *out++ = static_cast<char>(trail);
-        }
+        const unsigned char half = lead == 0xA3 ? kHalfWidthA3[trail] : lead == 0xA1 ? kHalfWidthA1[trail] : 0;
+        out[0] = static_cast<char>(half != 0 ? half : lead);
+        out[1] = static_cast<char>(trail);
+        out += half != 0 ? 1 : 2;
     }
     result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
