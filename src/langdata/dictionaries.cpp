@@ -16,7 +16,8 @@ namespace lorvex {
 Text wrapLetterRuns(TextView text) {
     const TextView mark = gbk::kLetterMark;
     const auto isLetter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
-    const auto isMarkAt = [&](std::size_t i) { return text.compare(i, mark.size(), mark) == 0; };
+    static_assert(gbk::kLetterMark.size() == 2);
+    const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < text.size() && text[i + 1] == mark[1]; };
     Text wrapped;
     wrapped.reserve(text.size() + text.size() / 2);
     bool markWaiting = false;

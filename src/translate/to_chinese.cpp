@@ -238,14 +238,19 @@ Text translateToChinese(TextView input, const LanguageData& data) {
     translateStyleBlocks(text, data);
     text = joinTranslatedWords(text);
     // Both marks go in one pass: dropping whole characters moves no boundary.
+    // Stretches between marks are copied whole.
+    static_assert(kLetterMark.size() == 2 && kWordMark.size() == 2 && kLetterMark[0] == kWordMark[0]);
     Text unmarked;
     unmarked.reserve(text.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-        const TextView character = TextView(text).substr(i, length);
-        if (character != kLetterMark && character != kWordMark) unmarked += character;
-        i += length;
+        if (text[i] == kLetterMark[0] && i + 1 < text.size() && (text[i + 1] == kLetterMark[1] || text[i + 1] == kWordMark[1])) {
+            unmarked.append(text, kept, i - kept);
+            kept = i + 2;
+        }
+        i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
     }
+    unmarked.append(text, kept);
     return unmarked;
 }
 
