@@ -149,6 +149,24 @@ Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const 
     return hit == npos ? kNotFound : static_cast<Pos>(hit) + 1;
 }
 
+std::vector<Pos> findAll(TextView t, TextView s) {
+    std::vector<Pos> hits;
+    if (s.empty()) return hits;
+    // One scan, as findExact does for one hit: the boundary the scan stands
+    // on moves past each candidate.
+    std::size_t sync = 0;
+    for (std::size_t c = rawFind(t, s, 0); c != npos; c = rawFind(t, s, sync)) {
+        if (!onBoundary(t, sync, c)) {
+            sync = c + 1;  // c is a trailing byte, so the next byte starts a character
+            continue;
+        }
+        if (isLoneLead(t, c)) break;
+        hits.push_back(static_cast<Pos>(c) + 1);
+        sync = c + charLength(t, c);
+    }
+    return hits;
+}
+
 Pos findBack(TextView t, TextView s, Pos before, bool ignoreCase) {
     if (before <= 1) return kNotFound;
     const TextView prefix = t.substr(0, static_cast<std::size_t>(std::min(before - 1, len(t))));

@@ -64,6 +64,10 @@ inline constexpr struct FindFn {
     Pos operator()(TextView t, TextView s, Pos from = 1, bool ignoreCase = false) const;
 } find;
 
+// Every occurrence of a non-empty s, overlapping ones too, in order: what
+// find gives when each search starts on the character after the last hit.
+std::vector<Pos> findAll(TextView t, TextView s);
+
 // Last occurrence of s that ends before position `before` (the occurrence
 // lies wholly within the first before - 1 bytes). Character boundaries are
 // always those of the whole text, counted from its first byte.

@@ -104,9 +104,7 @@ bool sharesCharacter(TextView a, TextView b) {
 // Where s occurs (0-based, on character boundaries, overlapping ones too).
 std::vector<std::size_t> occurrencesOf(TextView text, TextView s) {
     std::vector<std::size_t> at;
-    for (Pos p = find(text, s); p != kNotFound;
-         p = find(text, s, p + (isLeadByte(static_cast<unsigned char>(text[static_cast<std::size_t>(p - 1)])) ? 2 : 1)))
-        at.push_back(static_cast<std::size_t>(p - 1));
+    for (const Pos p : findAll(text, s)) at.push_back(static_cast<std::size_t>(p - 1));
     return at;
 }
 

@@ -208,6 +208,11 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
         if (s.empty()) continue;
         const Pos from = 1 + static_cast<Pos>(random() % (t.size() + 1));
         ASSERT_EQ(find(t, s, from), walkFind(t, s, from)) << "case " << i;
+        // findAll: each next search starts on the character after a hit.
+        std::vector<Pos> all;
+        for (Pos p = walkFind(t, s, 1); p != -1; p = walkFind(t, s, p + (isLeadByte(static_cast<unsigned char>(t[static_cast<std::size_t>(p - 1)])) ? 2 : 1)))
+            all.push_back(p);
+        ASSERT_EQ(findAll(t, s), all) << "case " << i;
     }
 }
 
