@@ -1,14 +1,24 @@
 #include "translate/page_markup.h"
 
+#include <algorithm>
+
 namespace lorvex {
 namespace {
 
 Pos characterLength(TextView text, Pos at) { return isLeadByte(static_cast<unsigned char>(text[at - 1])) ? 2 : 1; }
 
+// mid as a view into the text: the pieces are only copied once, into the
+// result.
+TextView midView(TextView t, Pos p, Pos n) {
+    if (p < 1 || p > len(t) || n <= 0) return {};
+    return t.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::min(n, len(t) - p + 1)));
+}
+
 }  // namespace
 
 Text rewriteBlocks(TextView text, TextView open, TextView close, const BlockRewrite& rewrite) {
     Text rewritten;
+    rewritten.reserve(text.size() + text.size() / 4);
     Pos copied = 1;                  // the first byte not yet copied
     Pos pendingOpen = kNotFound;     // the last open since the previous block
     Pos nextOpen = find(text, open);
@@ -18,13 +28,13 @@ Text rewriteBlocks(TextView text, TextView open, TextView close, const BlockRewr
             nextOpen = find(text, open, nextOpen + characterLength(text, nextOpen));
         }
         if (pendingOpen == kNotFound) continue;
-        rewritten += mid(text, copied, pendingOpen - copied);
-        rewritten += rewrite(mid(text, pendingOpen + len(open), e - pendingOpen - len(open)));
+        rewritten += midView(text, copied, pendingOpen - copied);
+        rewritten += rewrite(midView(text, pendingOpen + len(open), e - pendingOpen - len(open)));
         copied = e + len(close);
         pendingOpen = kNotFound;
         if (nextOpen != kNotFound && nextOpen < copied) nextOpen = find(text, open, copied);
     }
-    rewritten += mid(text, copied, kAll);
+    rewritten += midView(text, copied, kAll);
     return rewritten;
 }
 
@@ -36,11 +46,11 @@ Text rewriteOutsideScriptCode(TextView page, const std::function<Text(TextView m
         const Pos codeStart = opening == kNotFound ? kNotFound : find(page, ">", opening + 7);
         const Pos closing = codeStart == kNotFound ? kNotFound : find(page, "</script>", codeStart + 1);
         if (closing == kNotFound) break;
-        rewritten += rewrite(mid(page, from, codeStart + 1 - from));
-        rewritten += mid(page, codeStart + 1, closing - codeStart - 1);
+        rewritten += rewrite(midView(page, from, codeStart + 1 - from));
+        rewritten += midView(page, codeStart + 1, closing - codeStart - 1);
         from = closing;
     }
-    rewritten += rewrite(mid(page, from, kAll));
+    rewritten += rewrite(midView(page, from, kAll));
     return rewritten;
 }
 

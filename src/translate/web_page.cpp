@@ -44,8 +44,11 @@ Text translateTagWith(TextView content, const PageTerms& terms) {
     Text tag(content);
     replaceIn(tag, gbk::kStyleWord, " style=");
     replaceIn(tag, "STYLE", "style");
-    const TextList pieces = split(tag, "style");
-    if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], terms));
+    // Only a tag with exactly one "style" has its style value translated.
+    if (find(tag, "style") != kNotFound) {
+        const TextList pieces = split(tag, "style");
+        if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], terms));
+    }
     return terms.html->apply(tag);
 }
 
