@@ -39,7 +39,8 @@ void ScratchDir::installFixture() const {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string utf8{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::string name = "/" + std::filesystem::relative(entry.path(), fixture).generic_string();
+        std::string name = "/";
+        name += std::filesystem::relative(entry.path(), fixture).generic_string();
         write(g(name), replace(g(utf8), "\n", "\r\n"));
     }
 }
