@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace lorvex {
 namespace {
 
@@ -39,6 +42,42 @@ TEST(Verbatim, NothingIsLostWhenSlotsChange) {
     Text more = g("a□c1□c2□");
     restoreVerbatim(more, {"b"});
     EXPECT_EQ(more, g("abc1□c2"));
+}
+
+// Holding and restoring as written first: "@@" made a slot, then the text
+// split at the slots; on texts full of markers, lone "@" and trailing-byte
+// traps ("\xA1@" is one character) the one-pass versions give the same.
+TEST(Verbatim, AgreesWithSplittingAtSlotsOnRandomTexts) {
+    const Text alphabet[] = {"@", "@@", g("□"), "a", "\xA1", "\xA1@", g("中"), "\xF5"};
+    std::mt19937 random(1213);
+    for (int i = 0; i < 5000; ++i) {
+        Text text;
+        for (std::size_t n = random() % 12; n > 0; --n) text += alphabet[random() % std::size(alphabet)];
+        const TextList pieces = split(replace(text, "@@", g("□")), g("□"));
+        Text kept;
+        TextList spans;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (k % 2 == 0) kept += pieces[k] + g("□");
+            else spans.push_back(pieces[k]);
+        }
+        Text held = text;
+        ASSERT_EQ(holdVerbatim(held), spans) << i;
+        ASSERT_EQ(held, kept) << i;
+
+        // Restoring into a text with a different number of slots.
+        const Text translated = held + (i % 3 == 0 ? g("□x□") : "");
+        TextList restoredSpans = spans;
+        if (i % 5 == 0) restoredSpans.push_back("s");
+        const TextList slots = split(translated, g("□"));
+        Text expected;
+        for (std::size_t k = 0; k < std::max(slots.size(), restoredSpans.size()); ++k) {
+            if (k < slots.size()) expected += (k > restoredSpans.size() ? g("□") : Text()) + slots[k];
+            if (k < restoredSpans.size()) expected += restoredSpans[k];
+        }
+        Text restored = translated;
+        restoreVerbatim(restored, restoredSpans);
+        ASSERT_EQ(restored, expected) << i;
+    }
 }
 
 TEST(ScriptBodies, WorkedExample) {
