@@ -39,6 +39,7 @@ private:
         Pos to = 0;            // ... that lies within the first `to` bytes
     };
     const CommandTable& table_;
+    std::vector<std::size_t> copyOf_;  // per fragment, the slot of known_ shared by its equal ones
     std::vector<Known> known_;
     bool wellFormed_ = true;   // fragments end on character boundaries
     bool enabled_ = true;
