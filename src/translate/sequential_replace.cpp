@@ -131,6 +131,7 @@ struct SequentialReplacer::KeyIndex {
 };
 
 SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entries_(std::move(entries)) {
+    for (const auto& [key, value] : entries_) anyKey_ = anyKey_ || !key.empty();
     for (const auto& [key, value] : entries_)
         if (!endsOnCharacter(key) || !endsOnCharacter(value)) return;
     // An entry with an empty key is in no list: replacing the empty text
@@ -338,11 +339,13 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
 }
 
 Text SequentialReplacer::apply(TextView text) const {
+    if (!anyKey_) return Text(text);  // replacing the empty text changes nothing
     if (!index_) return oneByOne(text, kAll);
     return piecewise(text, static_cast<Pos>(entries_.size()), kAll, kAll, false).text;
 }
 
 Text SequentialReplacer::applyWithin(TextView text, Pos maxLength) const {
+    if (!anyKey_) return Text(text);
     if (!index_) return oneByOne(text, maxLength);
     // Pieces at their own stages may add up to more than the text ever holds
     // at one stage; past this the entries go one by one.
