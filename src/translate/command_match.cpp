@@ -76,12 +76,13 @@ std::optional<CommandMatch> completeMatch(TextView w, const CommandTable& table,
     return match;
 }
 
-bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer, FragmentCache* cache) {
+bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer, FragmentCache* cache,
+                     const std::vector<char>* absent) {
     const Pos searchFrom = outer.begin() + outer.lengths.front();
     // The inner first fragment must end before the outer span's last byte.
     const Pos headLength = std::max<Pos>(outer.end() - 2, 0);
     for (Pos inner = 0; inner < table.multiCount; ++inner) {
-        if (!isMatchable(table, inner)) continue;
+        if ((absent && (*absent)[static_cast<std::size_t>(inner)]) || !isMatchable(table, inner)) continue;
         const Pos at = findWithin(w, table, table.fragmentStart[inner], searchFrom, headLength, cache);
         if (at == kNotFound) continue;
         if (completeMatch(w, table, inner, at, outer.end() - 1, cache)) return true;

@@ -61,7 +61,9 @@ std::optional<CommandMatch> completeMatch(TextView w, const CommandTable& table,
 // Whether some entry of the table (the outer one included) matches wholly
 // inside the span of outer, its first fragment after outer's first fragment:
 // then the inner match goes first and the outer one waits.
+// Entries flagged (nonzero) in `absent` are known to have no first fragment
+// in w and are passed over.
 bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& outer,
-                     FragmentCache* cache = nullptr);
+                     FragmentCache* cache = nullptr, const std::vector<char>* absent = nullptr);
 
 }  // namespace lorvex

@@ -93,6 +93,7 @@ public:
             reach_ = std::max(reach_, commandFragment(table, entry, 0).size());
     }
     bool absent(Pos entry) const { return absent_[static_cast<std::size_t>(entry)] != 0; }
+    const std::vector<char>& flags() const { return absent_; }
     void markAbsent(Pos entry) { absent_[static_cast<std::size_t>(entry)] = 1; }
 
     // After English of `inserted` bytes has become the start of the rest.
@@ -129,7 +130,7 @@ bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget
         const TextView w = text.rest();
         const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w), &cache);
         if (!match) break;  // no later occurrence can complete either
-        if (holdsInnerMatch(w, table, *match, &cache)) continue;
+        if (holdsInnerMatch(w, table, *match, &cache, &absent.flags())) continue;
         const std::optional<Text> english = englishFor(w, text.length(), table, entry, *match, budget);
         if (!english) break;
         text.substitute(match->begin(), match->end(), *english);
