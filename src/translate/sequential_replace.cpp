@@ -14,9 +14,10 @@
 namespace lorvex {
 
 // Every key filed under its first bytes: one-byte keys under their byte,
-// keys of two or three bytes under their first two, longer ones under a hash
-// of their first four (keys of a dictionary often share their first two,
-// the letter mark). One scan of a stretch of text names every entry whose
+// keys of two bytes under both, keys of three under a hash of the three, and
+// longer ones under a hash of their first four (keys of a dictionary often
+// share their first two, the letter mark, and a table's joining keys are a
+// mark and one letter). One scan of a stretch of text names every entry whose
 // key occurs in it, at any byte.
 struct SequentialReplacer::KeyIndex {
     // A key as it is compared: its first eight bytes (fewer when it is
@@ -63,13 +64,16 @@ struct SequentialReplacer::KeyIndex {
     };
     std::array<std::vector<Pos>, 256> oneByte;
     bool hasOneByteKeys = false;
-    Files pairs, quads;
+    Files pairs, triples, quads;
     // The first two bytes of every longer key: most places of a text start
     // no key, and this one look-up tells.
     std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(1 << 10);
 
     static std::uint32_t pairOf(const char* at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
+    }
+    static std::uint32_t tripleOf(const char* at) {
+        return (pairOf(at) << 8 | static_cast<unsigned char>(at[2])) * 2654435761u >> 16;
     }
     static std::uint32_t quadOf(const char* at) {
         std::uint32_t bytes;
@@ -78,17 +82,19 @@ struct SequentialReplacer::KeyIndex {
     }
 
     explicit KeyIndex(const std::vector<Replacement>& entries) {
-        std::vector<std::pair<std::uint32_t, FiledKey>> filedPairs, filedQuads;
+        std::vector<std::pair<std::uint32_t, FiledKey>> filedPairs, filedTriples, filedQuads;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const TextView key = entries[i].first;
             const auto entry = static_cast<Pos>(i);
             hasOneByteKeys = hasOneByteKeys || key.size() == 1;
             if (key.size() == 1) oneByte[static_cast<unsigned char>(key[0])].push_back(entry);
             else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), FiledKey(key, entry));
-            else if (key.size() >= 2) filedPairs.emplace_back(pairOf(key.data()), FiledKey(key, entry));
+            else if (key.size() == 3) filedTriples.emplace_back(tripleOf(key.data()), FiledKey(key, entry));
+            else if (key.size() == 2) filedPairs.emplace_back(pairOf(key.data()), FiledKey(key, entry));
             if (key.size() >= 2) starts[pairOf(key.data()) >> 6] |= std::uint64_t{1} << (pairOf(key.data()) & 63);
         }
         pairs.build(filedPairs);
+        triples.build(filedTriples);
         quads.build(filedQuads);
     }
 
@@ -111,6 +117,7 @@ struct SequentialReplacer::KeyIndex {
     template <typename Found>
     void lookUpLonger(TextView text, std::size_t i, Found& found) const {
         check(pairs, pairOf(text.data() + i), text, i, found);
+        if (i + 3 <= text.size()) check(triples, tripleOf(text.data() + i), text, i, found);
         if (i + 4 <= text.size()) check(quads, quadOf(text.data() + i), text, i, found);
     }
 
