@@ -138,7 +138,10 @@ struct SequentialReplacer::KeyIndex {
 };
 
 SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entries_(std::move(entries)) {
-    for (const auto& [key, value] : entries_) anyKey_ = anyKey_ || !key.empty();
+    for (const auto& [key, value] : entries_) {
+        anyKey_ = anyKey_ || !key.empty();
+        keyStartsAscii_ = keyStartsAscii_ || (!key.empty() && !isLeadByte(static_cast<unsigned char>(key[0])));
+    }
     for (const auto& [key, value] : entries_)
         if (!endsOnCharacter(key) || !endsOnCharacter(value)) return;
     // An entry with an empty key is in no list: replacing the empty text
@@ -336,7 +339,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
             if (!endPiece(i)) return result;
             start = ++i;
         } else {
-            index_->lookUp(text, i, found);
+            if (keyStartsAscii_) index_->lookUp(text, i, found);
             ++i;
         }
     }

@@ -51,7 +51,8 @@ private:
     Text oneByOne(TextView text, Pos maxLength) const;
 
     std::vector<Replacement> entries_;
-    bool anyKey_ = false;  // whether any entry has a key to look for
+    bool anyKey_ = false;           // whether any entry has a key to look for
+    bool keyStartsAscii_ = false;   // whether one starts with a one-byte character
     std::unique_ptr<KeyIndex> index_;  // null: entries one by one
     bool isCut_[128] = {};
     // Where a match of a later key can start after an entry's insertion at
