@@ -116,17 +116,23 @@ private:
 };
 
 // One sweep of one entry over every occurrence of its first fragment.
+// `cacheFits` says whether the cache was filled against this very text (no
+// substitution since), so that commands sharing a fragment share its search;
+// the sweep leaves it saying so for the next one.
 bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget& budget, FragmentCache& cache,
-                AbsentEntries& absent) {
+                AbsentEntries& absent, bool& cacheFits) {
     if (!isMatchable(table, entry) || absent.absent(entry)) return false;
     const TextView first = commandFragment(table, entry, 0);
     SweepText text(whole);
-    cache.clear();
+    if (!cacheFits) cache.clear();
     cache.setEnabled(true);
+    const auto nextFirst = [&](TextView w, Pos from) {
+        return cache.enabled() ? cache.find(w, table.fragmentStart[entry], from, len(w)) : find(w, first, from);
+    };
     bool substituted = false;
-    Pos s = find(text.rest(), first);
+    Pos s = nextFirst(text.rest(), 1);
     if (s == kNotFound) absent.markAbsent(entry);
-    for (; s != kNotFound; s = find(text.rest(), first, s + len(first))) {
+    for (; s != kNotFound; s = nextFirst(text.rest(), s + len(first))) {
         const TextView w = text.rest();
         const std::optional<CommandMatch> match = completeMatch(w, table, entry, s, len(w), &cache);
         if (!match) break;  // no later occurrence can complete either
@@ -143,6 +149,7 @@ bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget
         if (!onCharacterBoundary(text.rest(), first.size())) cache.setEnabled(false);
     }
     text.finish(whole);
+    cacheFits = !substituted;
     return substituted;
 }
 
@@ -169,10 +176,11 @@ void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
     RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
     FragmentCache cache(table);
     AbsentEntries absent(table);
+    bool cacheFits = false;
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;
         for (Pos entry = 0; entry < table.multiCount && !budget.exhausted; ++entry)
-            substituted = sweepEntry(w, table, entry, budget, cache, absent) || substituted;
+            substituted = sweepEntry(w, table, entry, budget, cache, absent, cacheFits) || substituted;
         if (!substituted) break;
     }
     applySingleEntries(w, table, budget.maxLength);
