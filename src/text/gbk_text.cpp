@@ -46,17 +46,22 @@ bool onBoundary(TextView t, std::size_t sync, std::size_t c) {
 const char* pairFind(const char* h, std::size_t n, TextView s) {
     const std::size_t k = s.size();
     const __m128i first = _mm_set1_epi8(s.front()), last = _mm_set1_epi8(s.back());
+    const auto candidates = [&](std::size_t at) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + at));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + at + k - 1));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+    };
     std::size_t i = 0, misses = 0;
-    for (; i + k - 1 + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        for (; mask != 0; mask &= mask - 1) {
+    for (; i + k - 1 + 32 <= n; i += 32) {
+        // Two blocks a round: most rounds find nothing in either.
+        const unsigned low = candidates(i), high = candidates(i + 16);
+        if ((low | high) == 0) continue;
+        for (unsigned mask = low | high << 16; mask != 0; mask &= mask - 1) {
             const char* at = h + i + static_cast<unsigned>(__builtin_ctz(mask));
             if (std::memcmp(at + 1, s.data() + 1, k - 2) == 0) return at;
             ++misses;
         }
-        if (misses > 64 + i / 16) return static_cast<const char*>(memmem(h + i + 16, n - i - 16, s.data(), k));
+        if (misses > 64 + i / 16) return static_cast<const char*>(memmem(h + i + 32, n - i - 32, s.data(), k));
     }
     for (; i + k <= n; ++i)
         if (h[i] == s.front() && std::memcmp(h + i + 1, s.data() + 1, k - 1) == 0) return h + i;
