@@ -22,7 +22,13 @@ Text readInput(const std::string& input) {
     if (fs::is_directory(input, error)) throw UsageError("cannot read '" + input + "': it is a directory");
     std::ifstream in(input, std::ios::binary);
     if (!in) throw UsageError("cannot read '" + input + "'");
-    Text bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece of the file's size (a growing copy would pass
+    // through buffers of up to twice that), then whatever came since.
+    Text bytes(fs::file_size(input, error), '\0');
+    if (error) bytes.clear();
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (!in.bad() && !in.eof()) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) throw UsageError("cannot read '" + input + "'");
     return bytes;
 }

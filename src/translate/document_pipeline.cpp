@@ -48,10 +48,15 @@ std::optional<DocumentKind> documentKindFromText(TextView kind) {
 }
 
 DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data) {
-    Text x = convertBrackets(input, data);
-    const TextList spans = holdVerbatim(x);
     DocumentTranslation result;
-    result.english = translateByKind(x, kind, data);
+    TextList spans;
+    {
+        // The converted text is as large as the document: it goes as soon
+        // as the translation stands.
+        Text x = convertBrackets(input, data);
+        spans = holdVerbatim(x);
+        result.english = translateByKind(x, kind, data);
+    }
     restoreVerbatim(result.english, spans);
     result.english = replace(replace(result.english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
     const Pos caret = find(result.english, kCaretMarker);

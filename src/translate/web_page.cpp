@@ -87,8 +87,12 @@ Text cleanUpTag(TextView tag) {
 
 Text translateWebPage(TextView page, const LanguageData& data) {
     const PageTerms terms(data);
-    const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), data);
-    const Text tagged = rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, terms); });
+    // Each stage's text is let go as soon as the next one is made: these
+    // are as large as the page.
+    Text tagged = [&] {
+        const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), data);
+        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, terms); });
+    }();
     return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
         return concat("<style", translateStyleText(block, terms), "</style>");
     });
