@@ -44,6 +44,10 @@ Text reinsertScripts(const ScriptCut& cut, TextView bodies) {
     if (!cut.scriptsFound) return Text(bodies);
     const TextList translated = split(bodies, kBodySeparator);
     Text page;
+    // Built once at its size: the page is as large as the document.
+    std::size_t size = bodies.size() + cut.unclosedScript.size();
+    for (const ScriptPiece& piece : cut.pieces) size += piece.outside.size() + kScriptOpening.size() + kScriptClosing.size();
+    page.reserve(size);
     for (std::size_t i = 0; i + 1 < cut.pieces.size(); ++i) {
         page += withoutStars(cut.pieces[i].outside);
         if (cut.pieces[i].opened) page += kScriptOpening;
