@@ -43,22 +43,32 @@ struct SequentialReplacer::KeyIndex {
             return (there & mask) == head && (size <= 8 || std::memcmp(text.data() + at + 8, bytes + 8, size - 8) == 0);
         }
     };
-    // Keys filed under 16-bit slots, with a bit per slot that holds any.
+    // Keys filed under hashed slots of their first bytes (as a number),
+    // twice as many slots as keys, with a bit per slot that holds any.
     struct Files {
-        std::vector<std::uint64_t> used = std::vector<std::uint64_t>(1 << 10);
-        std::vector<std::uint32_t> start = std::vector<std::uint32_t>((1 << 16) + 1);
+        int shift = 32;
+        std::vector<std::uint64_t> used;
+        std::vector<std::uint32_t> start;
         std::vector<FiledKey> keys;
 
+        std::uint32_t slotOf(std::uint32_t firstBytes) const {
+            return static_cast<std::uint32_t>((std::uint64_t{firstBytes} * 2654435761u & 0xFFFFFFFFu) >> shift);
+        }
         void build(const std::vector<std::pair<std::uint32_t, FiledKey>>& filed) {
-            for (const auto& [slot, key] : filed) ++start[slot + 1];
-            for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
-            keys.reserve(filed.size());
-            std::vector<std::pair<std::uint32_t, FiledKey>> bySlot(filed);
+            int bits = 6;
+            while (bits < 16 && (std::size_t{1} << bits) < 2 * filed.size()) ++bits;
+            shift = 32 - bits;
+            used.assign(std::size_t{1} << (bits - 6), 0);
+            start.assign((std::size_t{1} << bits) + 1, 0);
+            std::vector<std::pair<std::uint32_t, FiledKey>> bySlot;
+            for (const auto& [firstBytes, key] : filed) bySlot.emplace_back(slotOf(firstBytes), key);
             std::stable_sort(bySlot.begin(), bySlot.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             for (const auto& [slot, key] : bySlot) {
+                ++start[slot + 1];
                 used[slot >> 6] |= std::uint64_t{1} << (slot & 63);
                 keys.push_back(key);
             }
+            for (std::size_t p = 1; p < start.size(); ++p) start[p] += start[p - 1];
         }
         bool holds(std::uint32_t slot) const { return used[slot >> 6] >> (slot & 63) & 1; }
     };
@@ -72,13 +82,11 @@ struct SequentialReplacer::KeyIndex {
     static std::uint32_t pairOf(const char* at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
     }
-    static std::uint32_t tripleOf(const char* at) {
-        return (pairOf(at) << 8 | static_cast<unsigned char>(at[2])) * 2654435761u >> 16;
-    }
+    static std::uint32_t tripleOf(const char* at) { return pairOf(at) << 8 | static_cast<unsigned char>(at[2]); }
     static std::uint32_t quadOf(const char* at) {
         std::uint32_t bytes;
         std::memcpy(&bytes, at, 4);
-        return (bytes * 2654435761u) >> 16;
+        return bytes;
     }
 
     explicit KeyIndex(const std::vector<Replacement>& entries) {
@@ -99,7 +107,9 @@ struct SequentialReplacer::KeyIndex {
     }
 
     template <typename Found>
-    void check(const Files& files, std::uint32_t slot, TextView text, std::size_t at, Found& found) const {
+    void check(const Files& files, std::uint32_t firstBytes, TextView text, std::size_t at, Found& found) const {
+        if (files.keys.empty()) return;
+        const std::uint32_t slot = files.slotOf(firstBytes);
         if (!files.holds(slot)) return;
         for (std::uint32_t k = files.start[slot]; k < files.start[slot + 1]; ++k)
             if (files.keys[k].standsAt(text, at)) found(files.keys[k].entry);
