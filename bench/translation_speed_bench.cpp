@@ -3,9 +3,11 @@
 // and the background engine's document pipeline for "wei", "js" and "css";
 // one memchr pass over the same buffer as the baseline, the straightforward
 // translators on the smaller sizes for the ratio, and adversarial texts for
-// the Chinese-to-English core.
+// the Chinese-to-English core (a script of thousands of different comments
+// among them).
 #include "langdata/language_data.h"
 #include "text/encoding.h"
+#include "text/gbk_literals.h"
 #include "translate/document_pipeline.h"
 #include "translate/reference/reference.h"
 #include "translate/to_chinese.h"
@@ -128,6 +130,20 @@ Text deeplyNested(std::int64_t size) {
     return repeatedTo(unit + "\n", size);
 }
 
+// A script whose every other line is a comment of its own.
+Text distinctComments(std::int64_t size) {
+    Text text;
+    for (int i = 0; len(text) < size; ++i) {
+        const Text n = toDecimalText(i);
+        text += concat(gbk::kCommentStart, n, gbk::kCommentEnd, "\n", "x", n, " = ", n, ";\n");
+    }
+    return text;
+}
+
+void manyComments(benchmark::State& state) {
+    run(state, distinctComments(state.range(0)), [](const Text& t) { return translateDocument(t, DocumentKind::Script, shipped()); });
+}
+
 void adversarialUnclosed(benchmark::State& state) {
     run(state, unclosedFirstFragments(state.range(0)), [](const Text& t) { return translateToEnglish(t, shipped()); });
 }
@@ -150,6 +166,7 @@ BENCHMARK_CAPTURE(pipeline, css, DocumentKind::StyleSheet, "css")->Apply(allSize
 BENCHMARK_CAPTURE(pipelineReference, wei, DocumentKind::WebPage, "wei")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, js, DocumentKind::Script, "js")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, css, DocumentKind::StyleSheet, "css")->Apply(referenceSizes);
+BENCHMARK(manyComments)->Apply(allSizes);
 BENCHMARK(adversarialUnclosed)->Apply(allSizes);
 BENCHMARK(adversarialNested)->Apply(allSizes);
 

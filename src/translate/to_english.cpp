@@ -162,12 +162,56 @@ void applySingleEntries(Text& w, const CommandTable& table, Pos maxLength) {
 
 }  // namespace
 
-void stripChineseComments(Text& w) {
+namespace {
+
+// The rule: take the first comment, remove every copy of its text, and
+// search again from the start. Done so, each comment costs a pass over the
+// whole text.
+void stripCommentsOneByOne(Text& w) {
     for (Pos a = find(w, gbk::kCommentStart); a != kNotFound; a = find(w, gbk::kCommentStart)) {
         const Pos b = find(w, gbk::kCommentEnd, a + len(gbk::kCommentStart));
         if (b == kNotFound) return;
         w = replace(w, mid(w, a, b + len(gbk::kCommentEnd) - a));
     }
+}
+
+// Whether the bytes of `before` and `after` put together hold s across the
+// join.
+bool joinHolds(TextView before, TextView after, TextView s) {
+    for (std::size_t k = 1; k < s.size(); ++k)
+        if (before.ends_with(s.substr(0, k)) && after.starts_with(s.substr(k))) return true;
+    return false;
+}
+
+// The same in one pass, comment after comment. While no comment holds a
+// second start marker and no removal joins the text around it into a start
+// marker, the copies of a comment are exactly the later comments with the
+// same text, so removing each comment where it stands gives what the rule
+// gives; otherwise (false) nothing has been changed.
+bool stripCommentsInOnePass(Text& w) {
+    const TextView start = gbk::kCommentStart, end = gbk::kCommentEnd;
+    Text kept;
+    Pos copied = 1;  // w before this is decided: in kept, or removed
+    for (Pos a = find(w, start); a != kNotFound; a = find(w, start, copied)) {
+        const Pos b = find(w, end, a + len(start));
+        if (b == kNotFound) break;
+        const Pos after = b + len(end);
+        const Pos inner = find(w, start, a + len(start));
+        if (inner != kNotFound && inner < after) return false;
+        kept.append(w, static_cast<std::size_t>(copied - 1), static_cast<std::size_t>(a - copied));
+        if (joinHolds(kept, TextView(w).substr(static_cast<std::size_t>(after - 1)), start)) return false;
+        copied = after;
+    }
+    if (copied == 1) return true;
+    kept.append(w, static_cast<std::size_t>(copied - 1));
+    w = std::move(kept);
+    return true;
+}
+
+}  // namespace
+
+void stripChineseComments(Text& w) {
+    if (!stripCommentsInOnePass(w)) stripCommentsOneByOne(w);
 }
 
 void rewriteWithTable(Text& w, const CommandTable& table) { rewriteWithTable(w, table, rewriteLengthBound(len(w))); }

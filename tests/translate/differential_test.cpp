@@ -220,6 +220,21 @@ TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
     }
 }
 
+// Comments with copies, comments inside comments, ends without starts, and
+// markers that a removal joins together ("注" + "释：").
+TEST(DifferentialTest, CommentsAgreeOnMarkerSoup) {
+    const TextList pieces = gList({"注释：", "。。。", "注释：x。。。", "注", "释：", "释", "：", "。", "。。", "x", "注释：注释：y。。。",
+                                   "乗", "注注释：x。。。释：", "注释注释：y。。。：", "。注释：x。。。。。"});
+    TextMaker maker(pieces, 4);
+    for (int i = 0; i < 20000; ++i) {
+        const Text text = maker.make(12);
+        Text fast = text, slow = text;
+        stripChineseComments(fast);
+        reference::stripChineseComments(slow);
+        ASSERT_EQ(fast, slow) << text;
+    }
+}
+
 }  // namespace
 }  // namespace lorvex
 
