@@ -141,9 +141,11 @@ Text right(TextView t, Pos n) {
     return Text(t.substr(static_cast<std::size_t>(len(t) - take)));
 }
 
-Text mid(TextView t, Pos p, Pos n) {
-    if (p < 1 || p > len(t) || n <= 0) return Text();
-    return Text(t.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::min(n, len(t) - p + 1))));
+Text mid(TextView t, Pos p, Pos n) { return Text(midView(t, p, n)); }
+
+TextView midView(TextView t, Pos p, Pos n) {
+    if (p < 1 || p > len(t) || n <= 0) return {};
+    return t.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::min(n, len(t) - p + 1)));
 }
 
 Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const {

@@ -15,8 +15,10 @@
 // the language tables call 1-based is element [k - 1] here.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -53,6 +55,7 @@ inline bool textEquals(TextView a, TextView b) { return a == b; }
 Text left(TextView t, Pos n);
 Text right(TextView t, Pos n);
 Text mid(TextView t, Pos p, Pos n);
+TextView midView(TextView t, Pos p, Pos n);  // the same bytes, as a view into t
 
 // find, replace and split are function objects rather than functions: a call
 // with std::string arguments would otherwise also find std::find and
@@ -87,6 +90,29 @@ inline constexpr struct ReplaceFn {
 inline constexpr struct SplitFn {
     TextList operator()(TextView t, TextView sep = ",", Pos max = kAll) const;
 } split;
+
+// The pieces split makes, as views into t, one after another, where a piece
+// ends at an occurrence of any of the separators (which must not overlap one
+// another; an empty one never ends a piece). piece(view) returns false to
+// stop there.
+template <typename Piece>
+void forEachPiece(TextView t, std::initializer_list<TextView> separators, Piece piece) {
+    std::vector<Pos> next;  // the next occurrence of each separator
+    for (const TextView separator : separators) next.push_back(separator.empty() ? kNotFound : find(t, separator));
+    Pos pieceStart = 1;
+    while (pieceStart <= len(t)) {
+        const auto nearest = std::min_element(next.begin(), next.end(), [](Pos a, Pos b) {
+            return b == kNotFound || (a != kNotFound && a < b);
+        });
+        if (nearest == next.end() || *nearest == kNotFound) break;
+        const TextView separator = separators.begin()[nearest - next.begin()];
+        if (!piece(t.substr(static_cast<std::size_t>(pieceStart - 1), static_cast<std::size_t>(*nearest - pieceStart))))
+            return;
+        pieceStart = *nearest + len(separator);
+        *nearest = find(t, separator, pieceStart);
+    }
+    if (pieceStart <= len(t)) piece(t.substr(static_cast<std::size_t>(pieceStart - 1)));
+}
 
 Text toLowerAscii(TextView t);
 Text toUpperAscii(TextView t);

@@ -1,18 +1,9 @@
 #include "translate/page_markup.h"
 
-#include <algorithm>
-
 namespace lorvex {
 namespace {
 
 Pos characterLength(TextView text, Pos at) { return isLeadByte(static_cast<unsigned char>(text[at - 1])) ? 2 : 1; }
-
-// mid as a view into the text: the pieces are only copied once, into the
-// result.
-TextView midView(TextView t, Pos p, Pos n) {
-    if (p < 1 || p > len(t) || n <= 0) return {};
-    return t.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(std::min(n, len(t) - p + 1)));
-}
 
 }  // namespace
 

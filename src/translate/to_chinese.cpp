@@ -207,26 +207,14 @@ void restoreHeld(Text& text, TextView held, TextView separator) {
     restored.reserve(text.size() + held.size());
     Pos from = 1;
     // The pieces of held as split makes them, taken one by one as views.
-    const auto putPiece = [&](TextView piece) {
+    forEachPiece(held, {separator}, [&](TextView piece) {
         const Pos slot = find(text, separator, from);
         if (slot == kNotFound) return false;
         restored += TextView(text).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(slot - from));
         restored += piece;
         from = slot + len(separator);
         return true;
-    };
-    if (separator.empty()) {
-        if (!held.empty()) putPiece(held);
-    } else {
-        Pos pieceStart = 1;
-        for (Pos hit = find(held, separator); pieceStart <= len(held); hit = find(held, separator, pieceStart)) {
-            const Pos end = hit == kNotFound ? len(held) + 1 : hit;
-            if (!putPiece(held.substr(static_cast<std::size_t>(pieceStart - 1), static_cast<std::size_t>(end - pieceStart))) ||
-                hit == kNotFound)
-                break;
-            pieceStart = hit + len(separator);
-        }
-    }
+    });
     if (from <= len(text)) restored += TextView(text).substr(static_cast<std::size_t>(from - 1));
     text = std::move(restored);
 }
