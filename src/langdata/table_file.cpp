@@ -1,12 +1,8 @@
 #include "langdata/table_file.h"
 
+#include "files/regular_file.h"
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <system_error>
 
@@ -24,27 +20,9 @@ std::filesystem::path dataFilePath(const DataDir& dir, TextView relativeName) {
 }
 
 Text readDataFile(const DataDir& dir, TextView relativeName) {
-    const int fd = ::open(dataFilePath(dir, relativeName).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Text();
-    Text content;
-    struct stat info {};
-    // Only regular files: a directory or a pipe of that name reads as empty
-    // rather than failing or blocking.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        content.reserve(static_cast<std::size_t>(info.st_size));
-        char buffer[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0) {
-                content.append(buffer, static_cast<std::size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
-                if (got < 0) content.clear();  // a read error reads as empty
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    return content;
+    // A FIFO, device or directory of that name reads as empty instead of
+    // blocking start-up; so does a file that cannot be read to its end.
+    return readRegularFile(dataFilePath(dir, relativeName)).bytes;
 }
 
 Text readTableFile(const DataDir& dir, TextView relativeName) {

@@ -26,6 +26,14 @@ TEST(TableFile, MissingOrUnreadableFilesReadAsEmpty) {
     EXPECT_EQ(readTableFile("/nonexistent-dir", g("/实体对应.txt")), "");
 }
 
+TEST(TableFile, AFifoBearingADataFileNameReadsAsEmptyWithoutBlocking) {
+    ScratchDir dir;
+    Text content = "not read";
+    EXPECT_TRUE(testing::runsWithoutWaitingOnFifo(dataFilePath(dir.path(), g("/实体对应.txt")),
+                                                  [&] { content = readTableFile(dir.path(), g("/实体对应.txt")); }));
+    EXPECT_EQ(content, "");
+}
+
 TEST(TableFile, NamesAreStoredUnderTheirUtf8Names) {
     EXPECT_EQ(dataFilePath("/data", g("/软件信息/h反.txt")).string(), "/data/软件信息/h反.txt");
 }

@@ -1,8 +1,13 @@
 #include "support/test_support.h"
 
 #include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lorvex::testing {
@@ -43,6 +48,19 @@ void ScratchDir::installFixture() const {
         name += std::filesystem::relative(entry.path(), fixture).generic_string();
         write(g(name), replace(g(utf8), "\n", "\r\n"));
     }
+}
+
+bool runsWithoutWaitingOnFifo(const std::filesystem::path& fifo, const std::function<void()>& work) {
+    if (::mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("cannot make FIFO " + fifo.string());
+    std::future<void> running = std::async(std::launch::async, work);
+    if (running.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+        running.get();
+        return true;
+    }
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    running.wait();
+    return false;
 }
 
 }  // namespace lorvex::testing

@@ -6,6 +6,7 @@
 #include "text/encoding.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace lorvex::testing {
@@ -45,5 +46,10 @@ public:
 private:
     DataDir path_;
 };
+
+// Makes a FIFO at path and runs work on another thread. False when work is
+// still waiting after ten seconds (blocked opening the FIFO for a writer):
+// a writer is then opened to free it, so the test fails instead of hanging.
+bool runsWithoutWaitingOnFifo(const std::filesystem::path& fifo, const std::function<void()>& work);
 
 }  // namespace lorvex::testing

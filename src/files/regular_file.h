@@ -1,0 +1,38 @@
+// Reading a whole file that must be a regular file, without ever blocking.
+//
+// A path that names a FIFO, a device or a directory is refused before any
+// byte is read: opening a FIFO for reading would wait for a writer, and
+// reading a device may never end. The result tells apart a file that is not
+// there, a path that is not a regular file, and a failed open or read (with
+// the system's reason), so each caller decides what to say about it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lorvex {
+
+struct FileRead {
+    enum class Status {
+        Ok,          // bytes holds the whole file
+        Missing,     // nothing at that path (or a directory on the way is missing)
+        NotRegular,  // a directory, FIFO, socket or device
+        ReadError,   // could not be opened or read; error says why
+    };
+    Status status = Status::Missing;
+    std::string bytes;  // the file's bytes when status is Ok, else empty
+    std::string error;  // the system's reason for ReadError, else empty
+
+    bool ok() const { return status == Status::Ok; }
+};
+
+// Opens without blocking (O_NONBLOCK, so a FIFO cannot hold it up), accepts
+// a regular file only and reads it to its end, which may lie past the size
+// the file had when opened.
+FileRead readRegularFile(const std::filesystem::path& path);
+
+// A short English description of what went wrong, for messages: "missing",
+// "not a regular file" or the system's reason. Empty when the read was ok.
+std::string describeFailure(const FileRead& read);
+
+}  // namespace lorvex
