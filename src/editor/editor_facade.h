@@ -12,6 +12,7 @@
 #include "text/gbk_text.h"
 
 #include <cstdint>
+#include <string>
 
 namespace lorvex {
 
@@ -26,9 +27,28 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The text as the control holds it (UTF-8, see text/encoding.h), with the
+// caret and the start of the caret's line as byte offsets into it: a plain
+// copy, for work that converts it to GBK away from the user-interface thread.
+struct ControlText {
+    std::string utf8;
+    Pos caret = 0;
+    Pos lineStart = 0;
+};
+
 class EditorFacade {
 public:
     virtual ~EditorFacade() = default;
+
+    // Changes. The count grows with every insertion and deletion in the
+    // document, whoever made it; work that needs the whole text asks whether
+    // it grew before taking it.
+    virtual std::uint64_t modificationCount() const = 0;
+    // Whether an input method is composing: its uncommitted text stands in
+    // the document. Every change the program makes to the text (set, replace,
+    // insert, undo, redo) commits the composition first.
+    virtual bool isComposing() const = 0;
+    virtual ControlText controlText() const = 0;
 
     // Text. Get text yields the empty text for an empty document.
     virtual Text getText() const = 0;

@@ -3,6 +3,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMimeData>
 
 #include <algorithm>
@@ -13,7 +16,10 @@ ScintillaEditor::ScintillaEditor(const EditorDesign& design, QWidget* parent) : 
     applyDesign(design);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) documentCurrent_ = false;
+                if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) {
+                    documentCurrent_ = false;
+                    ++modifications_;
+                }
             });
 }
 
@@ -62,9 +68,39 @@ const EditorDocument& ScintillaEditor::document() const {
     return document_;
 }
 
+ControlText ScintillaEditor::controlText() const {
+    const auto length = static_cast<std::size_t>(send(SCI_GETLENGTH));
+    const auto* bytes = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    ControlText t;
+    t.utf8.assign(bytes, length);
+    t.caret = send(SCI_GETCURRENTPOS);
+    t.lineStart = send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(SCI_LINEFROMPOSITION,
+                                                                             static_cast<unsigned long>(t.caret))));
+    return t;
+}
+
+// The component keeps the composing text as a tentative insertion that the
+// next input method event takes back: a change made meanwhile would be taken
+// back with it, or, with undo collection off, break the component's buffer.
+void ScintillaEditor::inputMethodEvent(QInputMethodEvent* event) {
+    preedit_ = event->commitString().isEmpty() ? event->preeditString() : QString();
+    QsciScintillaBase::inputMethodEvent(event);
+}
+
+void ScintillaEditor::commitComposition() {
+    if (!isComposing()) return;
+    QGuiApplication::inputMethod()->commit();
+    if (!isComposing()) return;
+    QInputMethodEvent commit;
+    commit.setCommitString(preedit_);
+    inputMethodEvent(&commit);
+    QGuiApplication::inputMethod()->reset();
+}
+
 Text ScintillaEditor::getText() const { return document().gbk; }
 
 void ScintillaEditor::setText(TextView text) {
+    commitComposition();
     EditorDocument doc = documentFromGbk(text);
     sendText(SCI_SETTEXT, 0, doc.utf8);
     // A NUL byte ends the text the control takes; then read back what it has.
@@ -73,7 +109,10 @@ void ScintillaEditor::setText(TextView text) {
     documentCurrent_ = complete;
 }
 
-void ScintillaEditor::replaceSelection(TextView text) { sendText(SCI_REPLACESEL, 0, editorTextFromGbk(text)); }
+void ScintillaEditor::replaceSelection(TextView text) {
+    commitComposition();
+    sendText(SCI_REPLACESEL, 0, editorTextFromGbk(text));
+}
 
 Text ScintillaEditor::getTextRange(Pos start, Pos end) const {
     const Text& text = document().gbk;
@@ -84,6 +123,7 @@ Text ScintillaEditor::getTextRange(Pos start, Pos end) const {
 }
 
 void ScintillaEditor::insertText(Pos position, TextView text) {
+    commitComposition();
     const Pos at = position < 0 ? -1 : toEditor(position);
     sendText(SCI_INSERTTEXT, static_cast<unsigned long>(at), editorTextFromGbk(text));
 }
@@ -91,8 +131,14 @@ void ScintillaEditor::insertText(Pos position, TextView text) {
 Pos ScintillaEditor::length() const { return len(document().gbk); }
 
 void ScintillaEditor::setSavePoint() { send(SCI_SETSAVEPOINT); }
-void ScintillaEditor::undo() { send(SCI_UNDO); }
-void ScintillaEditor::redo() { send(SCI_REDO); }
+void ScintillaEditor::undo() {
+    commitComposition();
+    send(SCI_UNDO);
+}
+void ScintillaEditor::redo() {
+    commitComposition();
+    send(SCI_REDO);
+}
 bool ScintillaEditor::canUndo() const { return send(SCI_CANUNDO) != 0; }
 bool ScintillaEditor::canRedo() const { return send(SCI_CANREDO) != 0; }
 

@@ -24,6 +24,14 @@ class ScintillaEditor : public QsciScintillaBase, public EditorFacade {
 public:
     ScintillaEditor(const EditorDesign& design, QWidget* parent = nullptr);
 
+    std::uint64_t modificationCount() const override { return modifications_; }
+    bool isComposing() const override { return !preedit_.isEmpty(); }
+    ControlText controlText() const override;
+    // Ends an input method's composition: the platform's input method is
+    // asked to commit it, and if it does not (no input method, or the focus
+    // is elsewhere) the text it showed is committed here.
+    void commitComposition();
+
     Text getText() const override;
     void setText(TextView text) override;
     void replaceSelection(TextView text) override;
@@ -76,6 +84,7 @@ public:
     void setUtf8Flag(bool on) override;
 
 protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // Dropped files are for the window, not text to insert: the editor lets
     // them pass to its parent.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -90,6 +99,8 @@ private:
     Pos toEditor(Pos gbkOffset) const { return document().map.toEditor(gbkOffset); }
     Pos toGbk(Pos editorOffset) const { return document().map.toGbk(editorOffset); }
 
+    std::uint64_t modifications_ = 0;
+    QString preedit_;  // an input method's uncommitted text, shown in the document
     mutable EditorDocument document_;
     mutable bool documentCurrent_ = true;  // an empty control, an empty document
     bool utf8Flag_ = false;
