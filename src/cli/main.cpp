@@ -1,36 +1,46 @@
 // lorvex-cli: the two translators on the command line, without a display.
 #include "cli/cli_options.h"
 
+#include "files/regular_file.h"
 #include "langdata/language_data.h"
 #include "text/encoding.h"
+#include "text/gbk_literals.h"
 #include "translate/working_memory.h"
 #include "translate/to_chinese.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <unistd.h>
 
 namespace lorvex::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
+Text readOrThrow(FileRead read, const std::string& shownName) {
+    if (!read.ok()) throw UsageError("cannot read " + shownName + ": " + read.error);
+    return std::move(read.bytes);
+}
+
 Text readInput(const std::string& input) {
-    if (input == "-") return Text(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    if (input == "-") return readOrThrow(readToEnd(STDIN_FILENO), "standard input");
+    const std::string shown = "'" + input + "'";
+    FileRead read = readRegularFile(input);
+    if (read.status == FileRead::Status::Missing) throw UsageError("cannot read " + shown + ": no such file");
+    if (read.status != FileRead::Status::NotRegular) return readOrThrow(std::move(read), shown);
     std::error_code error;
-    if (fs::is_directory(input, error)) throw UsageError("cannot read '" + input + "': it is a directory");
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw UsageError("cannot read '" + input + "'");
-    // Read in one piece of the file's size (a growing copy would pass
-    // through buffers of up to twice that), then whatever came since.
-    Text bytes(fs::file_size(input, error), '\0');
-    if (error) bytes.clear();
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (!in.bad() && !in.eof()) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw UsageError("cannot read '" + input + "'");
-    return bytes;
+    if (fs::is_directory(input, error)) throw UsageError("cannot read " + shown + ": it is a directory");
+    // A pipe such as /dev/fd/63 from <(command): read it as standard input is.
+    const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw UsageError("cannot read " + shown + ": " + std::strerror(errno));
+    read = readToEnd(fd);
+    ::close(fd);
+    return readOrThrow(std::move(read), shown);
 }
 
 void writeOutput(const Options& options, TextView bytes) {
@@ -50,12 +60,42 @@ void writeOutput(const Options& options, TextView bytes) {
     if (!out) throw UsageError("cannot write '" + output + "'");
 }
 
+// The data files without which a translation would only copy its input.
+std::vector<TextView> neededDataFiles(const Options& options) {
+    if (options.direction == Direction::ToChinese)
+        return {gbk::kHtmlDictionaryFile, gbk::kCssDictionaryFile, gbk::kJsDictionaryFile};
+    const std::vector<TextView> templates = {gbk::kTemplateFileA, gbk::kTemplateFileB, gbk::kTemplateFileC};
+    std::vector<TextView> needed = {gbk::kEntityFile};
+    if (options.kind != DocumentKind::Script) needed.push_back(gbk::kCssTermFile);
+    if (options.kind == DocumentKind::WebPage) needed.push_back(gbk::kHtmlTermFile);
+    if (options.kind != DocumentKind::StyleSheet) needed.insert(needed.end(), templates.begin(), templates.end());
+    return needed;
+}
+
+// A needed file that is absent, or is no regular file, is named with the
+// others in one line; one that could not be read is an error of its own.
+void checkNeededFiles(const DataDir& dir, const DataFileFaults& faults, const Options& options) {
+    std::string missing;
+    for (const TextView name : neededDataFiles(options)) {
+        const auto fault = std::find_if(faults.begin(), faults.end(),
+                                        [&](const DataFileFault& f) { return f.name == name; });
+        if (fault == faults.end()) continue;
+        const std::string shown = gbkToUtf8(name.substr(1));
+        if (fault->status == FileRead::Status::ReadError)
+            throw UsageError("cannot read data file '" + dataFilePath(dir, name).string() + "': " + fault->reason);
+        missing += (missing.empty() ? "" : ", ") + shown;
+        if (fault->status == FileRead::Status::NotRegular) missing += " (not a regular file)";
+    }
+    if (!missing.empty()) throw UsageError("data directory '" + dir.string() + "' lacks " + missing);
+}
+
 LanguageData loadData(const Options& options) {
     const DataDir dir = options.dataDir ? DataDir(*options.dataDir) : executableDirectory();
     std::error_code error;
     if (!fs::is_directory(dir, error)) throw UsageError("data directory '" + dir.string() + "' not found");
     LanguageData data;
     loadLanguageData(data, dir);
+    checkNeededFiles(dir, data.readFaults, options);
     return data;
 }
 

@@ -48,16 +48,20 @@ FileRead readRegularFile(const std::filesystem::path& path) {
     // to a non-blocking read (a mandatory lock): read it as usual.
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
 
+    return readToEnd(fd.get(), static_cast<std::size_t>(info.st_size));
+}
+
+FileRead readToEnd(int fd, std::size_t expectedSize) {
     FileRead read;
     read.status = FileRead::Status::Ok;
-    // One buffer of the file's size, then more if it grew meanwhile or its
-    // size says nothing (files under /proc report 0).
+    // One buffer of the expected size, then more if the file grew meanwhile
+    // or its size says nothing (files under /proc report 0, pipes have none).
     std::string& bytes = read.bytes;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    bytes.resize(expectedSize + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + std::max<std::size_t>(bytes.size(), 1 << 16));
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (got > 0) {
             filled += static_cast<std::size_t>(got);
         } else if (got == 0) {

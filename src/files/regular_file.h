@@ -31,6 +31,11 @@ struct FileRead {
 // the file had when opened.
 FileRead readRegularFile(const std::filesystem::path& path);
 
+// Reads an open descriptor to its end, blocking as the descriptor does (a
+// pipe, standard input): Ok, or ReadError when a read fails part-way.
+// expectedSize only sizes the first buffer.
+FileRead readToEnd(int fd, std::size_t expectedSize = 0);
+
 // A short English description of what went wrong, for messages: "missing",
 // "not a regular file" or the system's reason. Empty when the read was ok.
 std::string describeFailure(const FileRead& read);

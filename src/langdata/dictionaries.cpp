@@ -56,15 +56,16 @@ namespace {
 
 // The first two fields of every line, longest first field first (ties in file
 // order), without lines whose first field is empty.
-std::vector<FieldPair> readPairsLongestKeyFirst(const DataDir& dir, TextView relativeName) {
-    return orderByKeyLength(readFieldPairs(dir, relativeName),
+std::vector<FieldPair> readPairsLongestKeyFirst(const DataDir& dir, TextView relativeName, DataFileFaults* faults) {
+    return orderByKeyLength(readFieldPairs(dir, relativeName, faults),
                             [](const FieldPair& p) -> const Text& { return p.first; }, KeyOrder::Descending);
 }
 
 }  // namespace
 
-std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName) {
-    const auto pairs = readPairsLongestKeyFirst(dir, relativeName);
+std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName,
+                                            DataFileFaults* faults) {
+    const auto pairs = readPairsLongestKeyFirst(dir, relativeName, faults);
     const Text& mark = data.markerSymbols[3];  // "△"
     std::vector<DictionaryEntry> entries;
     entries.reserve(pairs.size());
@@ -75,7 +76,7 @@ std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const Data
 void loadEntityTable(LanguageData& data, const DataDir& dir) {
     data.entityNames.clear();
     data.entityValues.clear();
-    for (FieldPair& p : readFieldPairs(dir, gbk::kEntityFile)) {
+    for (FieldPair& p : readFieldPairs(dir, gbk::kEntityFile, &data.readFaults)) {
         data.entityNames.push_back(std::move(p.first));
         data.entityValues.push_back(std::move(p.second));
     }
@@ -83,10 +84,11 @@ void loadEntityTable(LanguageData& data, const DataDir& dir) {
 
 namespace {
 
-void loadTermTable(const DataDir& dir, TextView relativeName, TextList& keys, TextList& values) {
+void loadTermTable(const DataDir& dir, TextView relativeName, TextList& keys, TextList& values,
+                   DataFileFaults* faults) {
     keys.clear();
     values.clear();
-    for (const FieldPair& p : readPairsLongestKeyFirst(dir, relativeName)) {
+    for (const FieldPair& p : readPairsLongestKeyFirst(dir, relativeName, faults)) {
         keys.push_back(p.first);
         values.push_back(p.second);
     }
@@ -95,14 +97,14 @@ void loadTermTable(const DataDir& dir, TextView relativeName, TextList& keys, Te
 }  // namespace
 
 void loadTermTables(LanguageData& data, const DataDir& dir) {
-    loadTermTable(dir, gbk::kCssTermFile, data.cssTermKeys, data.cssTermValues);
-    loadTermTable(dir, gbk::kHtmlTermFile, data.htmlTermKeys, data.htmlTermValues);
+    loadTermTable(dir, gbk::kCssTermFile, data.cssTermKeys, data.cssTermValues, &data.readFaults);
+    loadTermTable(dir, gbk::kHtmlTermFile, data.htmlTermKeys, data.htmlTermValues, &data.readFaults);
 }
 
 void loadEnglishToChineseDictionaries(LanguageData& data, const DataDir& dir) {
-    data.htmlToChinese = loadDictionary(data, dir, gbk::kHtmlDictionaryFile);
-    data.cssToChinese = loadDictionary(data, dir, gbk::kCssDictionaryFile);
-    data.jsToChinese = loadDictionary(data, dir, gbk::kJsDictionaryFile);
+    data.htmlToChinese = loadDictionary(data, dir, gbk::kHtmlDictionaryFile, &data.readFaults);
+    data.cssToChinese = loadDictionary(data, dir, gbk::kCssDictionaryFile, &data.readFaults);
+    data.jsToChinese = loadDictionary(data, dir, gbk::kJsDictionaryFile, &data.readFaults);
 }
 
 }  // namespace lorvex

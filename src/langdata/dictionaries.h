@@ -13,7 +13,8 @@ Text wrapLetterRuns(TextView text);
 
 // The dictionary entries of a file, longest English text first (ties in file
 // order), without entries whose English text is empty. Needs markerSymbols.
-std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName);
+std::vector<DictionaryEntry> loadDictionary(const LanguageData& data, const DataDir& dir, TextView relativeName,
+                                            DataFileFaults* faults = nullptr);
 
 void loadEntityTable(LanguageData& data, const DataDir& dir);
 void loadTermTables(LanguageData& data, const DataDir& dir);

@@ -67,6 +67,11 @@ struct LanguageData {
     TextList jsTemplateBLines;
 
     CommandTable commandTableA, commandTableB, commandTableC;
+
+    // The data files that were missing or unreadable while loading, in the
+    // order they were read. Their tables are empty; the editor goes on
+    // without a word, the command-line tool refuses to translate.
+    DataFileFaults readFaults;
 };
 
 // What the loader steps hand to the rest of the program. Either may be empty.

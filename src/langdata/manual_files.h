@@ -7,7 +7,8 @@ namespace lorvex {
 
 // The keyword entries of a file, shortest word first (ties in file order),
 // without entries whose word is empty.
-std::vector<KeywordEntry> loadKeywordList(const DataDir& dir, TextView relativeName);
+std::vector<KeywordEntry> loadKeywordList(const DataDir& dir, TextView relativeName,
+                                          DataFileFaults* faults = nullptr);
 
 void loadKeywordLists(LanguageData& data, const DataDir& dir);
 

@@ -19,14 +19,16 @@ std::filesystem::path dataFilePath(const DataDir& dir, TextView relativeName) {
     return std::filesystem::path(dir.native() + gbkToUtf8(relativeName));
 }
 
-Text readDataFile(const DataDir& dir, TextView relativeName) {
+Text readDataFile(const DataDir& dir, TextView relativeName, DataFileFaults* faults) {
     // A FIFO, device or directory of that name reads as empty instead of
     // blocking start-up; so does a file that cannot be read to its end.
-    return readRegularFile(dataFilePath(dir, relativeName)).bytes;
+    FileRead read = readRegularFile(dataFilePath(dir, relativeName));
+    if (!read.ok() && faults) faults->push_back({Text(relativeName), read.status, describeFailure(read)});
+    return std::move(read.bytes);
 }
 
-Text readTableFile(const DataDir& dir, TextView relativeName) {
-    Text content = readDataFile(dir, relativeName);
+Text readTableFile(const DataDir& dir, TextView relativeName, DataFileFaults* faults) {
+    Text content = readDataFile(dir, relativeName, faults);
     content.resize(std::min(content.size(), content.find('\0')));
     return content;
 }
@@ -39,9 +41,9 @@ TextList splitFields(TextView line) { return split(line, gbk::kFieldBar); }
 
 TextList buildMarkerSymbols() { return split(gbk::kMarkerSymbolList, gbk::kFullWidthComma); }
 
-std::vector<FieldPair> readFieldPairs(const DataDir& dir, TextView relativeName) {
+std::vector<FieldPair> readFieldPairs(const DataDir& dir, TextView relativeName, DataFileFaults* faults) {
     std::vector<FieldPair> pairs;
-    for (const Text& line : splitLines(readTableFile(dir, relativeName))) {
+    for (const Text& line : splitLines(readTableFile(dir, relativeName, faults))) {
         TextList fields = splitFields(line);
         if (fields.size() < 2) continue;  // too few fields: skipped, see the header
         pairs.push_back({std::move(fields[0]), std::move(fields[1])});

@@ -3,13 +3,15 @@
 // Every data file is addressed by the data directory followed by a relative
 // name that begins with "/". Names are GBK texts in the program and are stored
 // on disk under their UTF-8 names. Contents are GBK bytes as stored; a missing
-// or unreadable file reads as empty, and no loader reports anything.
+// or unreadable file reads as empty. The editor says nothing about it; the
+// readers can note it for the command-line tool, which does.
 //
 // A table file is split into lines at CR LF and each line into fields at the
 // full-width bar "｜"; both splits keep empty pieces in the middle and drop one
 // empty piece after a final separator.
 #pragma once
 
+#include "files/regular_file.h"
 #include "text/gbk_text.h"
 
 #include <algorithm>
@@ -26,11 +28,22 @@ DataDir executableDirectory();
 // The file system path of a GBK relative name such as "/软件信息/h反.txt".
 std::filesystem::path dataFilePath(const DataDir& dir, TextView relativeName);
 
-// The whole file as bytes (binary files such as the manual trees).
-Text readDataFile(const DataDir& dir, TextView relativeName);
+// A data file that was missing or could not be read whole, which reads as
+// empty.
+struct DataFileFault {
+    Text name;  // the relative name, "/czz.txt"
+    FileRead::Status status;
+    std::string reason;  // describeFailure()
+};
+using DataFileFaults = std::vector<DataFileFault>;
+
+// The whole file as bytes (binary files such as the manual trees). When
+// faults is given, a file that reads as empty for want of a regular,
+// readable file is noted there.
+Text readDataFile(const DataDir& dir, TextView relativeName, DataFileFaults* faults = nullptr);
 
 // The file as table text: its bytes up to the first NUL byte.
-Text readTableFile(const DataDir& dir, TextView relativeName);
+Text readTableFile(const DataDir& dir, TextView relativeName, DataFileFaults* faults = nullptr);
 Text readTableFile(TextView relativeName);  // from executableDirectory()
 
 TextList splitLines(TextView content);
@@ -62,6 +75,6 @@ struct FieldPair {
     Text first;
     Text second;
 };
-std::vector<FieldPair> readFieldPairs(const DataDir& dir, TextView relativeName);
+std::vector<FieldPair> readFieldPairs(const DataDir& dir, TextView relativeName, DataFileFaults* faults = nullptr);
 
 }  // namespace lorvex

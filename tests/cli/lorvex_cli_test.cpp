@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 namespace lorvex {
 namespace {
@@ -33,12 +37,20 @@ protected:
         data.writeTable("/htzz.txt", {"段落｜p"});
         data.writeTable("/czz.txt", {"颜色｜color"});
         data.writeTable("/软件信息/h反.txt", {"p｜段落"});
+        // Present but empty: a table may hold nothing.
+        for (const char* name : {"/实体对应.txt", "/JS模板b.txt", "/JS模板c.txt", "/软件信息/c反.txt", "/软件信息/j反.txt"})
+            data.writeTable(name, {});
     }
 
     // Runs lorvex-cli with the arguments (a shell command line) and stdin.
     CliRun run(const std::string& arguments, const std::string& input = "") const {
-        const auto in = work.path() / "stdin", out = work.path() / "stdout", err = work.path() / "stderr";
+        const auto in = work.path() / "stdin";
         std::ofstream(in, std::ios::binary) << input;
+        return runReading(arguments, in);
+    }
+    // Runs lorvex-cli with standard input opened on a path.
+    CliRun runReading(const std::string& arguments, const std::filesystem::path& in) const {
+        const auto out = work.path() / "stdout", err = work.path() / "stderr";
         const std::string command = quoted(LORVEX_CLI_PATH) + " " + arguments + " <" + quoted(in.string()) + " >" +
                                     quoted(out.string()) + " 2>" + quoted(err.string());
         const int status = std::system(command.c_str());
@@ -105,6 +117,86 @@ TEST_F(LorvexCli, ErrorsAreOneLineWithExitCode2) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << arguments;
     }
     EXPECT_EQ(readFile(input), "x");
+}
+
+TEST_F(LorvexCli, ReadErrorsAreErrorsNotEmptyInput) {
+    const std::string cases[][2] = {
+        // A regular file whose reading fails: memory at address 0 is not mapped.
+        {"to-english /proc/self/mem", "lorvex-cli: cannot read '/proc/self/mem': Input/output error\n"},
+        {"to-english " + quoted(data.path().string()), "it is a directory"},
+        {"to-english " + quoted(file("absent.txt")), "no such file"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const CliRun result = run(arguments.substr(0, 11) + dataOption() + " " + arguments.substr(11));
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find(message), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+    const CliRun fromDirectory = runReading("to-english " + dataOption(), work.path());
+    EXPECT_EQ(fromDirectory.exitCode, 2);
+    EXPECT_EQ(fromDirectory.err, "lorvex-cli: cannot read standard input: Is a directory\n");
+}
+
+TEST_F(LorvexCli, ReadsAPipeNamedAsItsInput) {
+    const std::filesystem::path fifo = work.path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << g("弹出(1)"); });
+    const CliRun result = run("to-english --kind js " + dataOption() + " " + quoted(fifo.string()));
+    writer.join();
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "alert(1)");
+}
+
+// The tables a translation needs are named when absent; tables it does not
+// need may be absent.
+TEST_F(LorvexCli, MissingTablesAreNamedInOneLine) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> named;
+        std::vector<std::string> notNamed;
+    };
+    const Case cases[] = {
+        {"to-english", {"实体对应.txt", "czz.txt", "htzz.txt", "JS模板a.txt", "JS模板b.txt", "JS模板c.txt"}, {"反"}},
+        {"to-english --kind css", {"实体对应.txt", "czz.txt"}, {"htzz", "JS模板"}},
+        {"to-english --kind js", {"实体对应.txt", "JS模板a.txt", "JS模板b.txt", "JS模板c.txt"}, {"czz", "htzz"}},
+        {"to-chinese", {"软件信息/h反.txt", "软件信息/c反.txt", "软件信息/j反.txt"}, {"实体对应", "czz", "JS模板"}},
+    };
+    const ScratchDir empty;
+    for (const Case& c : cases) {
+        const CliRun result = run(c.command + " --data " + quoted(empty.path().string()), "<p>x</p>");
+        EXPECT_EQ(result.exitCode, 2) << c.command;
+        EXPECT_EQ(result.out, "") << c.command;
+        EXPECT_EQ(result.err.rfind("lorvex-cli: data directory '" + empty.path().string() + "' lacks ", 0), 0u)
+            << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        for (const std::string& name : c.named) EXPECT_NE(result.err.find(name), std::string::npos) << name;
+        for (const std::string& name : c.notNamed) EXPECT_EQ(result.err.find(name), std::string::npos) << name;
+    }
+}
+
+TEST_F(LorvexCli, ANeededTableThatIsNoReadableFileIsAnError) {
+    const std::filesystem::path table = dataFilePath(data.path(), "/czz.txt");
+    const std::string tableText = table.string();
+    const std::string notRegular = "lorvex-cli: data directory '" + data.path().string() + "' lacks czz.txt (not a regular file)\n";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { std::filesystem::remove(table); },
+         "lorvex-cli: data directory '" + data.path().string() + "' lacks czz.txt\n"},
+        {[&] { std::filesystem::create_directory(table); }, notRegular},
+        {[&] { ::mkfifo(table.c_str(), 0600); }, notRegular},
+        {[&] { std::filesystem::create_symlink("/proc/self/mem", table); },
+         "lorvex-cli: cannot read data file '" + tableText + "': Input/output error\n"},
+    };
+    for (const auto& [makeTable, message] : cases) {
+        std::filesystem::remove_all(table);
+        makeTable();
+        const CliRun result = run("to-english --kind css " + dataOption(), g("颜色:red"));
+        EXPECT_EQ(result.exitCode, 2) << message;
+        EXPECT_EQ(result.err, message);
+        EXPECT_EQ(result.out, "");
+    }
+    std::filesystem::remove_all(table);
+    data.writeTable("/czz.txt", {"颜色｜color"});
+    EXPECT_EQ(run("to-english --kind css " + dataOption(), g("颜色:red")).out, "color:red");
 }
 
 }  // namespace

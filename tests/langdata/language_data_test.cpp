@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace lorvex {
@@ -52,6 +53,29 @@ TEST(LanguageData, EmptyDirectoryGivesEmptyTables) {
     EXPECT_TRUE(data.hintEntries.empty());
     EXPECT_EQ(data.commandTableB.multiCount, 0);
     for (const Text& tree : data.treeItemData) EXPECT_TRUE(tree.empty());
+    // Every file read is noted as missing, once, for the command-line tool.
+    ASSERT_EQ(data.readFaults.size(), 17u);
+    for (const DataFileFault& fault : data.readFaults) EXPECT_EQ(fault.status, FileRead::Status::Missing);
+    EXPECT_EQ(data.readFaults[0].name, g("/实体对应.txt"));
+    EXPECT_EQ(data.readFaults[16].name, g("/软件信息/j反.txt"));
+}
+
+TEST(LanguageData, ATableThatIsNoRegularFileIsNotedAndLoadsEmpty) {
+    ScratchDir dir;
+    dir.installFixture();
+    std::filesystem::remove(dataFilePath(dir.path(), g("/czz.txt")));
+    std::filesystem::create_directory(dataFilePath(dir.path(), g("/czz.txt")));
+    LanguageData data;
+    loadLanguageData(data, dir.path());
+    EXPECT_TRUE(data.cssTermKeys.empty());
+    EXPECT_FALSE(data.htmlTermKeys.empty());
+    // The fixture lacks some files (missing); czz.txt is the one odd file.
+    const auto odd = [](const DataFileFault& f) { return f.status != FileRead::Status::Missing; };
+    ASSERT_EQ(std::count_if(data.readFaults.begin(), data.readFaults.end(), odd), 1);
+    const DataFileFault& fault = *std::find_if(data.readFaults.begin(), data.readFaults.end(), odd);
+    EXPECT_EQ(fault.name, "/czz.txt");
+    EXPECT_EQ(fault.status, FileRead::Status::NotRegular);
+    EXPECT_EQ(fault.reason, "not a regular file");
 }
 
 TEST(LanguageData, FreshTablesHoldTheirFixedSizes) {
