@@ -1,7 +1,7 @@
 // The editor's GBK/UTF-8 conversion with its offset map, on a 1 MiB mixed
 // GBK/ASCII document: what one document change costs the facade, and one
 // offset lookup.
-#include "platform/editor_encoding.h"
+#include "text/editor_encoding.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,14 +12,18 @@ namespace lorvex {
 
 namespace {
 
+// Paths and messages: a stray byte may change on the way.
 QString toQString(TextView gbk) { return QString::fromStdString(gbkToUtf8(gbk)); }
 Text fromQString(const QString& s) { return utf8ToGbk(s.toStdString()); }
 
 }  // namespace
 
-Text clipboardText() { return fromQString(QGuiApplication::clipboard()->text()); }
+// The clipboard carries the user's text, which comes back byte for byte.
+Text clipboardText() { return utf8ToGbkExact(QGuiApplication::clipboard()->text().toStdString()); }
 
-void setClipboardText(TextView text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+void setClipboardText(TextView text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(gbkToUtf8Exact(text)));
+}
 
 Text droppedPathsText(const QList<QUrl>& urls) {
     Text paths;

@@ -50,7 +50,7 @@ void ScintillaEditor::applyDesign(const EditorDesign& d) {
     send(SCI_SETCARETPERIOD, static_cast<unsigned long>(std::max(0, d.caretPeriodMs)));
     send(SCI_SETCARETWIDTH, static_cast<unsigned long>(std::clamp(d.caretWidth, 0, 3)));
     // The document is held as UTF-8 whatever the program's flag says; see
-    // editor_encoding.h.
+    // text/editor_encoding.h.
     send(SCI_SETCODEPAGE, SC_CP_UTF8);
     send(SCI_SETINDENTATIONGUIDES, d.indentationGuides);
     send(SCI_SETWRAPMODE, d.wrap);
@@ -111,7 +111,7 @@ void ScintillaEditor::setText(TextView text) {
 
 void ScintillaEditor::replaceSelection(TextView text) {
     commitComposition();
-    sendText(SCI_REPLACESEL, 0, editorTextFromGbk(text));
+    sendText(SCI_REPLACESEL, 0, gbkToUtf8Exact(text));
 }
 
 Text ScintillaEditor::getTextRange(Pos start, Pos end) const {
@@ -125,7 +125,7 @@ Text ScintillaEditor::getTextRange(Pos start, Pos end) const {
 void ScintillaEditor::insertText(Pos position, TextView text) {
     commitComposition();
     const Pos at = position < 0 ? -1 : toEditor(position);
-    sendText(SCI_INSERTTEXT, static_cast<unsigned long>(at), editorTextFromGbk(text));
+    sendText(SCI_INSERTTEXT, static_cast<unsigned long>(at), gbkToUtf8Exact(text));
 }
 
 Pos ScintillaEditor::length() const { return len(document().gbk); }
@@ -187,7 +187,7 @@ void ScintillaEditor::setMarginSensitive(int margin, bool sensitive) {
 }
 
 void ScintillaEditor::styleSetFont(int style, TextView fontName) {
-    const QString family = resolveFontFamily(QString::fromStdString(editorTextFromGbk(fontName)));
+    const QString family = resolveFontFamily(QString::fromStdString(gbkToUtf8Exact(fontName)));
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), family.toUtf8().constData());
 }
 void ScintillaEditor::styleSetSize(int style, int points) {
@@ -223,10 +223,10 @@ void ScintillaEditor::setLexer(int lexer) {
     for (const auto& [key, value] : lexerProperties_) SendScintilla(SCI_SETPROPERTY, key.c_str(), value.c_str());
 }
 void ScintillaEditor::setKeywords(int keywordSet, TextView words) {
-    sendText(SCI_SETKEYWORDS, static_cast<unsigned long>(keywordSet), editorTextFromGbk(words));
+    sendText(SCI_SETKEYWORDS, static_cast<unsigned long>(keywordSet), gbkToUtf8Exact(words));
 }
 void ScintillaEditor::setLexerProperty(TextView key, TextView value) {
-    std::pair<std::string, std::string> property{editorTextFromGbk(key), editorTextFromGbk(value)};
+    std::pair<std::string, std::string> property{gbkToUtf8Exact(key), gbkToUtf8Exact(value)};
     SendScintilla(SCI_SETPROPERTY, property.first.c_str(), property.second.c_str());
     std::erase_if(lexerProperties_, [&](const auto& p) { return p.first == property.first; });
     lexerProperties_.push_back(std::move(property));

@@ -2,14 +2,14 @@
 //
 // The control holds the document as UTF-8 (the only multi-byte encoding the
 // component can draw); every text and offset crosses the facade through
-// editor_encoding.h. The GBK form of the document and its offset map are kept
+// text/editor_encoding.h. The GBK form of the document and its offset map are kept
 // and rebuilt lazily after the document changes, so a run of facade calls
 // between two edits converts the document once.
 #pragma once
 
 #include "editor/editor_config.h"
 #include "editor/editor_facade.h"
-#include "platform/editor_encoding.h"
+#include "text/editor_encoding.h"
 
 #include <Qsci/qsciscintillabase.h>
 

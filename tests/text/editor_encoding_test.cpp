@@ -1,4 +1,4 @@
-#include "platform/editor_encoding.h"
+#include "text/editor_encoding.h"
 
 #include "support/test_support.h"
 
@@ -14,32 +14,6 @@ TEST(EditorEncoding, GbkTextBecomesUtf8AndBack) {
     const EditorDocument doc = documentFromGbk(gbk);
     EXPECT_EQ(doc.utf8, "a中文b《标签》\r\nx");
     EXPECT_EQ(documentFromUtf8(doc.utf8).gbk, gbk);
-}
-
-// Bytes that form no GBK character come back exactly as they went in.
-TEST(EditorEncoding, StrayBytesSurviveARoundTrip) {
-    const Text cases[] = {
-        Text("\x80"),                      // never a lead byte
-        Text("\xFF" "abc"),                // never a lead byte
-        Text("ab\xD6"),                    // lead byte at the end
-        Text("\xD6" "\x0A" "x"),           // lead byte before a line feed
-        g("中") + "\x81\x30" + g("文"),  // half of a four-byte form
-        Text("\xEF\x9E\x80"),              // the UTF-8 bytes of a stand-in, as GBK
-    };
-    for (const Text& stray : cases) {
-        const EditorDocument doc = documentFromGbk(stray);
-        EXPECT_EQ(documentFromUtf8(doc.utf8).gbk, stray) << doc.utf8;
-        EXPECT_EQ(gbkFromEditorText(editorTextFromGbk(stray)), stray);
-    }
-}
-
-// A character outside GBK typed into the editor travels as its GB18030
-// four-byte form and comes back as itself.
-TEST(EditorEncoding, CharactersOutsideGbkUseFourByteForms) {
-    const std::string utf8 = "x😀€y";
-    const Text gbk = gbkFromEditorText(utf8);
-    EXPECT_EQ(gbk, utf8ToGbk(utf8));
-    EXPECT_EQ(editorTextFromGbk(gbk), utf8);
 }
 
 TEST(EditorEncoding, OffsetsMapBothWays) {

@@ -1,0 +1,55 @@
+#include "text/editor_encoding.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lorvex {
+namespace {
+
+// Before the first wide character at or after an offset, both forms advance
+// byte for byte; so the offset is found from the last wide character that
+// starts at or before it.
+template <std::uint32_t WideCharacter::*from, std::uint8_t WideCharacter::*fromLength,
+          std::uint32_t WideCharacter::*to, std::uint8_t WideCharacter::*toLength>
+Pos mapOffset(const std::vector<WideCharacter>& units, Pos offset) {
+    if (offset < 0) return offset;
+    const auto after = std::upper_bound(units.begin(), units.end(), offset,
+                                        [](Pos o, const WideCharacter& u) { return o < static_cast<Pos>(u.*from); });
+    if (after == units.begin()) return offset;
+    const WideCharacter& u = *(after - 1);
+    const Pos into = offset - u.*from;
+    if (into < u.*fromLength) return u.*to;
+    return u.*to + u.*toLength + (into - u.*fromLength);
+}
+
+using W = WideCharacter;
+
+}  // namespace
+
+Pos OffsetMap::toEditor(Pos gbkOffset) const {
+    return mapOffset<&W::gbk, &W::gbkLength, &W::utf8, &W::utf8Length>(wide_, gbkOffset);
+}
+
+Pos OffsetMap::toGbk(Pos editorOffset) const {
+    return mapOffset<&W::utf8, &W::utf8Length, &W::gbk, &W::gbkLength>(wide_, editorOffset);
+}
+
+EditorDocument documentFromGbk(TextView gbk) {
+    EditorDocument doc;
+    doc.gbk = Text(gbk);
+    std::vector<WideCharacter> wide;
+    doc.utf8 = gbkToUtf8Exact(gbk, wide);
+    doc.map = OffsetMap(std::move(wide));
+    return doc;
+}
+
+EditorDocument documentFromUtf8(std::string_view utf8) {
+    EditorDocument doc;
+    doc.utf8 = std::string(utf8);
+    std::vector<WideCharacter> wide;
+    doc.gbk = utf8ToGbkExact(utf8, wide);
+    doc.map = OffsetMap(std::move(wide));
+    return doc;
+}
+
+}  // namespace lorvex
