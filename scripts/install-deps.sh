@@ -1,9 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Lorvex needs, only
-# those that are missing. Usage: scripts/install-deps.sh PACKAGE...
+# Installs the Debian packages that building, running and testing Lorvex
+# need, only those that are missing. Usage: scripts/install-deps.sh ITEM...
+# where an ITEM is a package name or one of the groups below written with a
+# leading @ (scripts/install-deps.sh @build @display). The scripts name
+# groups, so each list is kept here once.
 set -euo pipefail
+
+group() {
+  case $1 in
+    # Configuring and building the editor, lorvex-cli and the tests.
+    build) echo build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev \
+      qt6-base-dev qt6-svg-dev qt6-webengine-dev libqscintilla2-qt6-dev libgl-dev fonts-noto-cjk ;;
+    # The benchmarks under bench/ (built when this is installed).
+    bench) echo libbenchmark-dev ;;
+    # A virtual display for the editor on a machine without one, and the
+    # tool that finds its window there.
+    display) echo xvfb xauth xdotool ;;
+    # The vocabulary tests check translated scripts with node and run the
+    # translated examples in headless Chromium.
+    vocab) echo nodejs chromium ;;
+    # libFuzzer needs clang and its runtime.
+    fuzz) echo clang libclang-rt-14-dev ;;
+    *) echo "install-deps.sh: unknown group @$1" >&2; return 1 ;;
+  esac
+}
+
+packages=()
+for item in "$@"; do
+  if [[ $item == @* ]]; then
+    list=$(group "${item#@}")
+    read -ra members <<<"$list"
+    packages+=("${members[@]}")
+  else
+    packages+=("$item")
+  fi
+done
+
 missing=()
-for package in "$@"; do
+for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 if ((${#missing[@]})); then

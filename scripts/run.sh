@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
 # Builds the Lorvex editor and starts it: installs whatever Debian packages
-# are missing (CJK fonts included), builds with CMake, puts the shipped data
-# files beside the executable (generated from data/) and runs build/bin/lorvex.
+# are missing (CJK fonts included), builds with CMake (scripts/build-editor.sh)
+# and runs build/bin/lorvex with the arguments given. Without a display it
+# starts the editor on a virtual one (Xvfb), installing that first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build-essential cmake ninja-build pkg-config \
-  libgtest-dev libgmock-dev \
-  qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev fonts-noto-cjk
-
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# lorvex_data writes the vocabulary files beside the executable, where the
-# program reads them.
-cmake --build build -j "$(nproc)" --target lorvex lorvex_data
+scripts/build-editor.sh build
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  echo "No display: start a desktop session, or try: xvfb-run scripts/run.sh" >&2
-  exit 1
+  scripts/install-deps.sh @display
+  echo "No display: starting the editor on a virtual X display (Xvfb), where it cannot be seen." >&2
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/lorvex "$@"
 fi
 exec build/bin/lorvex "$@"

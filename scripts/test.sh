@@ -4,19 +4,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build-essential cmake ninja-build pkg-config \
-  libgtest-dev libgmock-dev libbenchmark-dev \
-  qt6-base-dev qt6-svg-dev libqscintilla2-qt6-dev libgl-dev fonts-noto-cjk
-# The vocabulary tests check translated scripts with node and run the
-# translated examples in headless Chromium.
-scripts/install-deps.sh nodejs chromium
+scripts/install-deps.sh @build @bench @vocab
 
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVEX_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The README's run command, in a fresh build directory, up to the editor's
+# main window on a virtual display.
+echo "== the run command"
+scripts/check-run.sh
 
 # The sanitizer build leaves out the Qt editor: Qt's own allocations read as
 # leaks there.
@@ -29,7 +29,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # Short fuzz runs of the translators: libFuzzer needs clang and its runtime.
 echo "== fuzz the translators"
-scripts/install-deps.sh clang libclang-rt-14-dev
+scripts/install-deps.sh @fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DLORVEX_FUZZ=ON -DLORVEX_GUI=OFF -DLORVEX_BENCHMARKS=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzz_to_chinese fuzz_to_english fuzz_document fuzz_differential
