@@ -34,6 +34,8 @@ constexpr int kWindowLeft = 50;
 constexpr int kWindowTop = 50;
 constexpr int kWindowWidth = 720;
 constexpr int kWindowHeight = 586;
+// How long the status bar tells that the skin number could not be saved.
+constexpr int kSkinMessageMs = 15000;
 
 template <typename Widget>
 void place(Widget* widget, const Rect& r) {
@@ -337,7 +339,8 @@ void MainWindow::openSkinSelector() {
     SkinSelector selector(skins_, app_.skinNumber, [this](int number) {
         app_.skinNumber = number;
         applySkin(number);
-        saveSkinNumber(app_.dataDir, number);
+        const WriteResult saved = saveSkinNumber(app_.dataDir, number);
+        if (!saved.ok) statusBar()->showMessage(skinNotSavedMessage(number, saved), kSkinMessageMs);
     }, this);
     selector.exec();
 }

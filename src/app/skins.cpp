@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <fstream>
 #include <string>
 
 namespace lorvex {
@@ -148,9 +147,12 @@ EditorColours applySkinLook(const std::vector<Skin>& skins, int number, EditorFa
     return colours;
 }
 
-void saveSkinNumber(const DataDir& dir, int number) {
-    std::ofstream out(dataFilePath(dir, gbk::kSkinNumberFile), std::ios::binary | std::ios::trunc);
-    out << number;
+WriteResult saveSkinNumber(const DataDir& dir, int number) {
+    return writeFileAtomically(dataFilePath(dir, gbk::kSkinNumberFile), std::to_string(number));
+}
+
+QString skinNotSavedMessage(int number, const WriteResult& failure) {
+    return QStringLiteral("皮肤%1未能保存，下次启动不会再用：%2").arg(number).arg(QString::fromStdString(failure.error));
 }
 
 SkinSelector::SkinSelector(const std::vector<Skin>& skins, int current, std::function<void(int)> choose,

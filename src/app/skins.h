@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/editor_facade.h"
+#include "files/atomic_write.h"
 #include "langdata/table_file.h"
 
 #include <QDialog>
@@ -49,9 +50,13 @@ EditorColours plainEditorColours();
 // colours it gave.
 EditorColours applySkinLook(const std::vector<Skin>& skins, int number, EditorFacade& mainEditor, EditorFacade& gutter);
 
-// Saves the number as decimal text in "/皮肤位置.txt"; a failed write is
-// ignored.
-void saveSkinNumber(const DataDir& dir, int number);
+// Saves the number as decimal text in "/皮肤位置.txt", replacing the file in
+// one step, and says whether that worked.
+WriteResult saveSkinNumber(const DataDir& dir, int number);
+
+// The status bar's word on a skin number that could not be saved: the skin
+// stays for this run, and the next start will not know it.
+QString skinNotSavedMessage(int number, const WriteResult& failure);
 
 // The modal skin selector: a slider from 1 to 64 whose every move applies
 // the chosen skin at once through `choose`.

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/startup.h"
 #include "platform/scintilla_editor.h"
 #include "support/test_support.h"
 #include "text/gbk_literals.h"
@@ -15,6 +16,7 @@
 #include <QDragEnterEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -207,6 +209,37 @@ TEST_F(MainWindowTest, SkinsSetTheCaretLineColour) {
     EXPECT_EQ(app.caretLineColour, buildSkinTable()[48].editor.caretLine);
     window.applySkin(0);
     EXPECT_EQ(app.caretLineColour, 0xC0C0C0u);
+}
+
+// Moves the skin selector's slider to `number` and closes it, as a user
+// would, once the menu item has opened it.
+void chooseSkinFromTheMenu(MainWindow& window, int number) {
+    QTimer::singleShot(0, [number] {
+        auto* selector = qobject_cast<SkinSelector*>(QApplication::activeModalWidget());
+        ASSERT_NE(selector, nullptr);
+        selector->slider()->setValue(number);
+        selector->accept();
+    });
+    window.controls().skinItem->trigger();
+}
+
+TEST_F(MainWindowTest, AChosenSkinIsSavedForTheNextStart) {
+    window.show();
+    chooseSkinFromTheMenu(window, 40);
+    EXPECT_EQ(app.skinNumber, 40);
+    EXPECT_EQ(readSkinNumber(dir.path()), 40);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "");
+}
+
+TEST_F(MainWindowTest, ASkinNumberThatCannotBeSavedIsToldInTheStatusBar) {
+    // A directory where the file should be: the write fails even for root.
+    std::filesystem::create_directory(dataFilePath(dir.path(), gbk::kSkinNumberFile));
+    window.show();
+    chooseSkinFromTheMenu(window, 40);
+    EXPECT_EQ(app.skinNumber, 40);  // the skin is used all the same
+    const QString message = window.statusBar()->currentMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("皮肤40未能保存"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("皮肤位置.txt"))) << message.toStdString();
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(Skins, SelectorSlidesFrom1To64AndChoosesAtOnce) {
 
 TEST(Skins, TheNumberIsSavedAsDecimalTextAndReadBack) {
     testing::ScratchDir dir;
-    saveSkinNumber(dir.path(), 33);
+    EXPECT_TRUE(saveSkinNumber(dir.path(), 33).ok);
     EXPECT_EQ(readDataFile(dir.path(), gbk::kSkinNumberFile), "33");
     EXPECT_EQ(readSkinNumber(dir.path()), 33);
 }
