@@ -11,7 +11,9 @@ namespace lorvex {
 // Number of non-overlapping occurrences of s, scanning as replace does.
 Pos countOccurrences(TextView t, TextView s);
 
-// replace(t, s, r), or nothing when the result would be longer than maxLength.
+// replace(t, s, r), or nothing when a growing replacement would leave the
+// result longer than maxLength. A replacement that does not grow the text is
+// never refused.
 std::optional<Text> replaceWithin(TextView t, TextView s, TextView r, Pos maxLength);
 
 }  // namespace lorvex

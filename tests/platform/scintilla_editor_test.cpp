@@ -108,12 +108,14 @@ TEST_F(ScintillaEditorTest, DesignPropertiesDifferOnlyInScrollBarsAndCaretLine) 
 TEST_F(ScintillaEditorTest, GutterConfigurationFoldsOnBrackets) {
     configureGutterEditor(gutter);
     setGutterMarginTypes(gutter);
-    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETLEXER), kLuaLexer);
-    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), kFoldMarginWidth);
+    // The Lua lexer (15) folds; margin 2 shows the fold symbols, 13 pixels
+    // wide, and margin 1 the line numbers.
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETLEXER), 15);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, 2), 13);
     EXPECT_EQ(static_cast<std::uint32_t>(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINMASKN, 2)),
-              kFolderMarkerMask);
-    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 1), kMarginNumber);
-    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 2), kMarginSymbol);
+              0xFE000000u);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 1), QsciScintillaBase::SC_MARGIN_NUMBER);
+    EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_GETMARGINTYPEN, 2), QsciScintillaBase::SC_MARGIN_SYMBOL);
     EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_MARKERSYMBOLDEFINED, 31), 14);
     EXPECT_EQ(gutter.SendScintilla(QsciScintillaBase::SCI_MARKERSYMBOLDEFINED, 27), 11);
 

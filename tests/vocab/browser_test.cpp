@@ -1,6 +1,6 @@
 // The examples, translated to English, run in a real browser engine
 // (headless Chromium): no script error, and the text their scripts produce.
-// Skipped where Chromium is not installed.
+// Chromium is found on PATH; without it these tests fail.
 #include "vocab/vocab_support.h"
 
 #include "support/test_support.h"
@@ -18,8 +18,6 @@
 namespace lorvex::testing {
 namespace {
 
-constexpr const char* kChromium = "/usr/bin/chromium";
-
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -32,13 +30,13 @@ struct Rendering {
 
 // Loads the page from a scratch folder (with any side files) and returns the
 // document as the browser left it after two seconds of virtual time.
-Rendering render(const std::string& page, const std::vector<std::pair<std::string, std::string>>& sideFiles = {}) {
+Rendering renderWith(const std::string& chromium, const std::string& page, const std::vector<std::pair<std::string, std::string>>& sideFiles = {}) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("lorvex-browser-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "page.html", std::ios::binary) << page;
     for (const auto& [name, content] : sideFiles) std::ofstream(dir / name, std::ios::binary) << content;
-    const std::string command = std::string(kChromium) +
+    const std::string command = chromium +
                                 " --headless=new --no-sandbox --disable-gpu --user-data-dir=" + (dir / "profile").string() +
                                 " --enable-logging=stderr --v=0 --virtual-time-budget=2000 --dump-dom file://" +
                                 (dir / "page.html").string() + " > " + (dir / "dom").string() + " 2> " +
@@ -60,8 +58,13 @@ std::string englishOf(const char* example, DocumentKind kind) {
 class Browser : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (::access(kChromium, X_OK) != 0) GTEST_SKIP() << "chromium is not installed";
+        ASSERT_NE(chromium_, "") << "chromium is not on PATH (scripts/install-deps.sh @vocab installs it)";
     }
+    Rendering render(const std::string& page, const std::vector<std::pair<std::string, std::string>>& sideFiles = {}) {
+        return renderWith(chromium_, page, sideFiles);
+    }
+
+    const std::string chromium_ = findOnPath("chromium");
 };
 
 TEST_F(Browser, SitePageRunsItsClock) {

@@ -69,10 +69,7 @@ void expectEnglishProperties(const std::string& css, const char* file) {
 }
 
 void expectScriptParses(const std::string& script, const char* file) {
-    const auto error = nodeSyntaxError(script);
-    if (error) {
-        EXPECT_EQ(*error, "") << file;
-    }
+    EXPECT_EQ(nodeSyntaxError(script), "") << file;
 }
 
 TEST(Examples, WebPagesBecomeEnglishMarkupStylesAndScripts) {

@@ -53,9 +53,7 @@ TEST(Idioms, NestedIdiomsAreTranslatedInsideOut) {
 TEST(Idioms, TranslatedSentencesParse) {
     std::string all;
     for (const Case& c : kIdioms) all += "(function () {\n" + toEnglish(c.chinese) + "\n});\n";
-    const auto error = nodeSyntaxError(all);
-    if (!error) GTEST_SKIP() << "node is not installed";
-    EXPECT_EQ(*error, "");
+    EXPECT_EQ(nodeSyntaxError(all), "");
 }
 
 // Keywords written without a space before a name, or next to punctuation,

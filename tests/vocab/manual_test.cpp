@@ -129,14 +129,13 @@ TEST(Manual, JavaScriptCodeTextsTranslateToScriptsThatParse) {
     }
     std::string all;
     for (const std::string& s : scripts) all += "(function () {\n" + s + "\n});\n";
-    const auto error = nodeSyntaxError(all);
-    if (!error) GTEST_SKIP() << "node is not installed";
-    if (!error->empty()) {
+    const std::string error = nodeSyntaxError(all);
+    EXPECT_EQ(error, "");
+    if (!error.empty()) {
         // Find the code texts at fault one by one.
-        for (const std::string& s : scripts)
-            EXPECT_EQ(nodeSyntaxError("(function () {\n" + s + "\n});\n").value_or(""), "") << s;
+        for (const std::string& s : scripts) EXPECT_EQ(nodeSyntaxError("(function () {\n" + s + "\n});\n"), "") << s;
     }
-    for (const std::string& m : modules) EXPECT_EQ(nodeSyntaxError(m, true).value_or(""), "") << m;
+    for (const std::string& m : modules) EXPECT_EQ(nodeSyntaxError(m, true), "") << m;
 }
 
 }  // namespace

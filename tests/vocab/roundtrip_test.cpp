@@ -45,10 +45,7 @@ TEST(RoundTrip, ScriptComesBackAsTheSameProgram) {
     EXPECT_GT(doubleByteCharacters(chinese), 600u) << "the keywords and names are written in Chinese";
     const std::string back = toEnglish(chinese, DocumentKind::Script);
     EXPECT_EQ(canonicalCode(back), canonicalCode(english));
-    const auto error = nodeSyntaxError(back);
-    if (error) {
-        EXPECT_EQ(*error, "") << back;
-    }
+    EXPECT_EQ(nodeSyntaxError(back), "") << back;
 }
 
 TEST(RoundTrip, StyleSheetComesBackWithTheSameRules) {

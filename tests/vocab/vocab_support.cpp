@@ -3,7 +3,10 @@
 #include "support/test_support.h"
 #include "text/encoding.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -84,20 +87,34 @@ std::string canonicalCode(const std::string& code) {
     return out;
 }
 
-std::optional<std::string> nodeSyntaxError(const std::string& utf8Code, bool module) {
-    if (::access("/usr/bin/node", X_OK) != 0) return std::nullopt;
+std::string findOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream directories(path ? path : "");
+    for (std::string directory; std::getline(directories, directory, ':');) {
+        const std::string candidate = (directory.empty() ? "." : directory) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+std::string nodeSyntaxError(const std::string& utf8Code, bool module) {
+    static const std::string node = findOnPath("node");
+    if (node.empty()) return "node is not on PATH (scripts/install-deps.sh @vocab installs it)";
     static int counter = 0;
     const std::string file = "/tmp/lorvex-vocab-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
                              (module ? ".mjs" : ".js");
     std::ofstream(file, std::ios::binary) << utf8Code;
-    const std::string command = "/usr/bin/node --check " + file + " 2>&1";
+    const std::string command = node + " --check " + file + " 2>&1";
     std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        output = "cannot start node: " + std::string(std::strerror(errno));
+    } else {
         char buffer[4096];
         for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
         const int status = ::pclose(pipe);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) output.clear();
-        else if (output.empty()) output = "node failed";
+        else if (output.empty()) output = "node failed with status " + std::to_string(status);
     }
     std::remove(file.c_str());
     return output;

@@ -39,9 +39,13 @@ bool hasDoubleByteCharacter(TextView text);
 // space, kept only between two characters that could join into one word.
 std::string canonicalCode(const std::string& code);
 
-// node --check on a UTF-8 script (or module); nullopt when node is missing,
-// otherwise node's error output ("" when the code parses).
-std::optional<std::string> nodeSyntaxError(const std::string& utf8Code, bool module = false);
+// The program of that name on PATH, or the empty text when there is none.
+std::string findOnPath(const std::string& program);
+
+// node --check on a UTF-8 script (or module): "" when the code parses,
+// otherwise node's error output. A node that is not on PATH or cannot be
+// started is an error too, so a missing tool fails the test.
+std::string nodeSyntaxError(const std::string& utf8Code, bool module = false);
 
 // The fields of hint entry `number` (1-based), split at "■".
 TextList hintFields(std::size_t number);
