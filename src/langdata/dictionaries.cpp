@@ -6,16 +6,18 @@
 
 namespace lorvex {
 
-// Each ASCII letter that starts a character gets a mark on either side, and
-// then every two marks in a row go, left to right, so a run is wrapped as a
-// whole (a mark already in the text may pair off with one of them). Both
-// steps are done in one pass: a mark waits to see whether the next character
-// is a mark too. A letter that is the trailing byte of a double-byte
-// character is no letter here. Stretches without letters or marks are
-// copied whole.
-Text wrapLetterRuns(TextView text) {
+namespace {
+
+// Each run character (an ASCII letter, or letter or digit) that starts a
+// character gets a mark on either side, and then every two marks in a row go,
+// left to right, so a run is wrapped as a whole (a mark already in the text
+// may pair off with one of them). Both steps are done in one pass: a mark
+// waits to see whether the next character is a mark too. A letter that is the
+// trailing byte of a double-byte character is no letter here. Stretches
+// without run characters or marks are copied whole.
+template <typename InRun>
+Text wrapRuns(TextView text, InRun isLetter) {
     const TextView mark = gbk::kLetterMark;
-    const auto isLetter = [](unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; };
     static_assert(gbk::kLetterMark.size() == 2);
     const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < text.size() && text[i + 1] == mark[1]; };
     Text wrapped;
@@ -50,6 +52,16 @@ Text wrapLetterRuns(TextView text) {
     }
     if (markWaiting) wrapped += mark;
     return wrapped;
+}
+
+bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+}  // namespace
+
+Text wrapLetterRuns(TextView text) { return wrapRuns(text, isAsciiLetter); }
+
+Text wrapAlnumRuns(TextView text) {
+    return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
 }
 
 namespace {

@@ -10,6 +10,8 @@ namespace lorvex {
 // by "★" letter "★", then delete every adjacent pair "★★". A "★" already in
 // the text next to a letter can be absorbed by the second step.
 Text wrapLetterRuns(TextView text);
+// The same with ASCII letters and digits: the runs of both together.
+Text wrapAlnumRuns(TextView text);
 
 // The dictionary entries of a file, longest English text first (ties in file
 // order), without entries whose English text is empty. Needs markerSymbols.

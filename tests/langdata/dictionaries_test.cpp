@@ -26,6 +26,21 @@ TEST(Dictionaries, WrapLetterRuns) {
 TEST(Dictionaries, WrappingLeavesTrailingBytesAlone) {
     // 卍 is 85 64: its trailing byte is the letter "d" and must not be wrapped.
     EXPECT_EQ(wrapLetterRuns(g("卍x")), g("卍★x★"));
+    EXPECT_EQ(wrapAlnumRuns(g("卍x")), g("卍★x★"));
+}
+
+// Letters and digits make one run together.
+TEST(Dictionaries, WrapAlnumRuns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"getElementById(x1)", "★getElementById★(★x1★"},
+        {"h1 2", "★h1★ ★2★"},
+        {"document.getElement", "★document★.★getElement★"},
+        {"中文a1中", "中文★a1★中"},
+        {"★9", "9★"},
+        {"+=", "+="},
+        {"", ""},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapAlnumRuns(g(text)), g(wrapped)) << text;
 }
 
 class LoadedFixture : public ::testing::Test {
