@@ -36,6 +36,10 @@ struct AppState {
     Text sourceFilePath;
     Text effectFilePath;
 
+    // The preview's keyword search: the caret line prefix of the last search
+    // made, kept from one opening of the window to the next.
+    Text lastSearchedPrefix;
+
     // The skin number read at start-up or chosen since; 0 when there is none.
     int skinNumber = 0;
     // The caret line colour the caret alignment keeps: silver, or the

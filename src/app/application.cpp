@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "platform/web_engine_view.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -13,6 +14,7 @@ int runApplication(int argc, char** argv) {
     app.dataDir = executableDirectory();
     std::atexit(releaseGlobalState);
 
+    prepareWebEngine();
     QApplication application(argc, argv);
     // Every skin is a palette of this style; the plain look is its own.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <fstream>
+#include <iterator>
+
 namespace lorvex {
 
 namespace {
@@ -85,6 +88,16 @@ PreviewTarget choosePreviewTarget(const PreviewInputs& in, const LanguageData& d
         return {QUrl(), Text(in.lastSearchedPrefix)};
     }
     return {searchUrl(in.searchAddress, searchQuery(in.caretLinePrefix, dictionaries)), Text(in.caretLinePrefix)};
+}
+
+FileStamp fileStamp(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    FileStamp stamp{true, std::filesystem::file_size(path, error), std::filesystem::last_write_time(path, error), 0};
+    std::ifstream in(path, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    stamp.contentHash = std::hash<std::string>{}(content);
+    return stamp;
 }
 
 }  // namespace lorvex

@@ -52,4 +52,16 @@ struct PreviewTarget {
 // nothing when the prefix is empty or the last search was made for it.
 PreviewTarget choosePreviewTarget(const PreviewInputs& in, const LanguageData& dictionaries);
 
+// What tells one version of a file from another: size, modification time
+// and a hash of the content (a rewrite within the clock's resolution keeps
+// the time). A missing file has a stamp of its own.
+struct FileStamp {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
+    std::size_t contentHash = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp fileStamp(const std::filesystem::path& path);
+
 }  // namespace lorvex
