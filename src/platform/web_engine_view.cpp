@@ -94,7 +94,6 @@ public:
 
 private:
     void ping();
-    void onLoadFinished();
     void restartPing() {
         ++pingId_;
         pingOutstanding_ = false;
@@ -103,8 +102,6 @@ private:
     QPointer<QWebEngineView> view_;  // in its parent until this object goes
     QWebEnginePage* page_;
     QUrl shown_;
-    bool keepScroll_ = false;
-    QPointF scroll_;
     QTimer pingTimer_;
     QElapsedTimer pingSent_;
     quint64 pingId_ = 0;
@@ -127,7 +124,7 @@ WebEngineView::WebEngineView(QWidget* parent)
 
     connect(page_, &QWebEnginePage::loadStarted, this, [this] { restartPing(); });
     connect(page_, &QWebEnginePage::loadProgress, this, [this] { restartPing(); });
-    connect(page_, &QWebEnginePage::loadFinished, this, [this] { onLoadFinished(); });
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] { restartPing(); });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         if (!stopped_) report(QStringLiteral("页面进程意外结束，下次刷新时重新打开"));
         stopped_ = true;
@@ -136,21 +133,18 @@ WebEngineView::WebEngineView(QWidget* parent)
     pingTimer_.start(kPingPeriodMs);
 }
 
+// The page shown already is reloaded: the browser puts the reader back where
+// they were. A page that ended starts afresh, at the top.
 void WebEngineView::show(const QUrl& url) {
-    // A page that ended starts afresh and at the top.
-    keepScroll_ = url == shown_ && !stopped_;
-    scroll_ = page_->scrollPosition();
+    const bool reload = url == shown_ && !stopped_;
     shown_ = url;
     stopped_ = false;
     restartPing();
-    page_->load(url);
-}
-
-void WebEngineView::onLoadFinished() {
-    restartPing();
-    if (!keepScroll_) return;
-    keepScroll_ = false;
-    page_->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(scroll_.x()).arg(scroll_.y()));
+    if (reload) {
+        page_->triggerAction(QWebEnginePage::Reload);
+    } else {
+        page_->load(url);
+    }
 }
 
 // The page answers a trivial script within kHangMs, or it is hung: its
