@@ -8,6 +8,7 @@
 #include "app/startup.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -28,6 +29,7 @@ class QTreeWidget;
 
 namespace lorvex {
 
+class PreviewWindow;
 class ScintillaEditor;
 class SplitterBar;
 
@@ -143,6 +145,8 @@ private:
     void onFilesDropped(TextView paths);
 
     AppState& app_;
+    // The secondary windows while they are open.
+    QPointer<PreviewWindow> previewWindow_;
     Controls c_;
     Timers timers_;
     PaneLayout panes_;

@@ -3,7 +3,22 @@
 // or timer already; the subsystem that owns it fills in the body.
 #include "app/main_window.h"
 
+#include "app/preview_window.h"
+#include "documents/preview_page.h"
+#include "platform/scintilla_editor.h"
+#include "platform/web_engine_view.h"
+
 namespace lorvex {
+
+namespace {
+
+// The caret's line from its first byte up to the caret.
+Text caretLinePrefix(const EditorFacade& editor) {
+    const Pos caret = editor.caretPosition();
+    return editor.getTextRange(editor.positionFromLine(editor.lineFromPosition(caret)), caret);
+}
+
+}  // namespace
 
 // Keyword highlighting of the main editor.
 void MainWindow::highlightTimerTick() {}
@@ -23,8 +38,14 @@ void MainWindow::documentSyncTick() {}
 void MainWindow::openDocument() {}
 // The generated-code window.
 void MainWindow::openGeneratedCodeWindow() {}
-// The preview window.
-void MainWindow::openPreviewWindow() {}
+// The preview window: one at a time, brought to the front when open.
+void MainWindow::openPreviewWindow() {
+    if (!previewWindow_) {
+        previewWindow_ = new PreviewWindow(app_, previewPagePath(app_.dataDir),
+                                           [this] { return caretLinePrefix(*c_.mainEditor); }, createWebEngineView, this);
+    }
+    previewWindow_->present();
+}
 // English-to-Chinese translation of the editor text (F2).
 void MainWindow::translateToChinese() {}
 // Chinese-to-English translation of the editor text (F3).
