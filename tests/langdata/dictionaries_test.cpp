@@ -32,7 +32,7 @@ TEST(Dictionaries, WrappingLeavesTrailingBytesAlone) {
 // Letters and digits make one run together.
 TEST(Dictionaries, WrapAlnumRuns) {
     const std::pair<const char*, const char*> cases[] = {
-        {"getElementById(x1)", "★getElementById★(★x1★"},
+        {"getElementById(x1)", "★getElementById★(★x1★)"},
         {"h1 2", "★h1★ ★2★"},
         {"document.getElement", "★document★.★getElement★"},
         {"中文a1中", "中文★a1★中"},
