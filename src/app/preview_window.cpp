@@ -52,6 +52,7 @@ PreviewWindow::PreviewWindow(AppState& app, std::filesystem::path previewPage, s
     column->addWidget(view_->widget(), 1);
     c_.strip = new QLabel(client);
     c_.strip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    c_.strip->setContentsMargins(4, 1, 4, 1);
     column->addWidget(c_.strip);
     setCentralWidget(client);
     view_->setMessageHandler([this](const QString& line) {

@@ -43,6 +43,13 @@ void SecondaryWindow::changeEvent(QEvent* event) {
     }
 }
 
+// A window shown without becoming active (no window manager, or one that
+// keeps the focus where it was) is inactive from the start.
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!isActiveWindow()) refreshTimer_.start();
+}
+
 bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::Close) close();
     return QMainWindow::eventFilter(watched, event);

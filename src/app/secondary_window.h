@@ -23,6 +23,7 @@ protected:
     virtual void refresh() = 0;
 
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
