@@ -2,6 +2,7 @@
 // the browser cannot start.
 #include "platform/web_engine_view.h"
 
+#include "platform/page_probe.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@ namespace {
 using testing::g;
 
 constexpr int kLoadTimeoutMs = 60000;
-constexpr int kScriptTimeoutMs = 10000;
 
 class WebEngineViewTest : public ::testing::Test {
 protected:
@@ -49,16 +49,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(succeeded, kLoadTimeoutMs)) << "the browser did not load the page";
     }
 
-    QVariant evaluate(const QString& script) {
-        QVariant result;
-        bool done = false;
-        page()->runJavaScript(script, [&](const QVariant& value) {
-            result = value;
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kScriptTimeoutMs)) << script.toStdString();
-        return result;
-    }
+    QVariant evaluate(const QString& script) { return testing::evaluate(page(), script); }
 
     bool said(const QString& part) const {
         return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.contains(part); });
