@@ -19,17 +19,18 @@ Text chinesePage(int sections) {
 }
 
 void webPageToEnglish(benchmark::State& state) {
-    const LanguageData data = fuzz::fuzzVocabulary();
+    const PreparedVocabulary vocabulary(fuzz::fuzzVocabulary());
     const Text page = chinesePage(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(translateDocument(page, DocumentKind::WebPage, data));
+    for (auto _ : state) benchmark::DoNotOptimize(translateDocument(page, DocumentKind::WebPage, vocabulary));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
 }
 BENCHMARK(webPageToEnglish)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void webPageToChinese(benchmark::State& state) {
-    const LanguageData data = fuzz::fuzzVocabulary();
-    const Text page = translateDocument(chinesePage(static_cast<int>(state.range(0))), DocumentKind::WebPage, data).english;
-    for (auto _ : state) benchmark::DoNotOptimize(translateToChinese(page, data));
+    const PreparedVocabulary vocabulary(fuzz::fuzzVocabulary());
+    const Text page =
+        translateDocument(chinesePage(static_cast<int>(state.range(0))), DocumentKind::WebPage, vocabulary).english;
+    for (auto _ : state) benchmark::DoNotOptimize(translateToChinese(page, vocabulary));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
 }
 BENCHMARK(webPageToChinese)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

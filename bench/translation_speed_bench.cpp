@@ -34,6 +34,13 @@ const LanguageData& shipped() {
     return data;
 }
 
+// The shipped vocabulary prepared once, as the editor and the command-line
+// tool prepare it after loading.
+const PreparedVocabulary& prepared() {
+    static const PreparedVocabulary vocabulary(shipped());
+    return vocabulary;
+}
+
 Text example(const std::string& name) {
     std::ifstream in(std::string(LORVEX_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
     std::ostringstream bytes;
@@ -62,7 +69,7 @@ Text chineseExamples(DocumentKind kind) {
 Text englishExamples() {
     Text english;
     for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet})
-        english += translateDocument(chineseExamples(kind), kind, shipped()).english;
+        english += translateDocument(chineseExamples(kind), kind, prepared()).english;
     return english;
 }
 
@@ -89,7 +96,7 @@ void memchrPass(benchmark::State& state) {
 }
 
 void toChinese(benchmark::State& state) {
-    run(state, document("english", state.range(0)), [](const Text& t) { return translateToChinese(t, shipped()); });
+    run(state, document("english", state.range(0)), [](const Text& t) { return translateToChinese(t, prepared()); });
 }
 
 void toChineseReference(benchmark::State& state) {
@@ -98,7 +105,7 @@ void toChineseReference(benchmark::State& state) {
 }
 
 void pipeline(benchmark::State& state, DocumentKind kind, const char* name) {
-    run(state, document(name, state.range(0)), [kind](const Text& t) { return translateDocument(t, kind, shipped()); });
+    run(state, document(name, state.range(0)), [kind](const Text& t) { return translateDocument(t, kind, prepared()); });
 }
 
 void pipelineReference(benchmark::State& state, DocumentKind kind, const char* name) {
@@ -141,15 +148,15 @@ Text distinctComments(std::int64_t size) {
 }
 
 void manyComments(benchmark::State& state) {
-    run(state, distinctComments(state.range(0)), [](const Text& t) { return translateDocument(t, DocumentKind::Script, shipped()); });
+    run(state, distinctComments(state.range(0)), [](const Text& t) { return translateDocument(t, DocumentKind::Script, prepared()); });
 }
 
 void adversarialUnclosed(benchmark::State& state) {
-    run(state, unclosedFirstFragments(state.range(0)), [](const Text& t) { return translateToEnglish(t, shipped()); });
+    run(state, unclosedFirstFragments(state.range(0)), [](const Text& t) { return translateToEnglish(t, prepared()); });
 }
 
 void adversarialNested(benchmark::State& state) {
-    run(state, deeplyNested(state.range(0)), [](const Text& t) { return translateToEnglish(t, shipped()); });
+    run(state, deeplyNested(state.range(0)), [](const Text& t) { return translateToEnglish(t, prepared()); });
 }
 
 constexpr std::int64_t kSmall = 64 << 10, kMedium = 1 << 20, kLarge = 8 << 20;

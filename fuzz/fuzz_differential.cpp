@@ -13,10 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const fuzz::FuzzInput input = fuzz::splitFuzzInput(bytes, size);
     LanguageData data = fixed;
     if (input.hasTemplate) data.commandTableA = buildCommandTable(input.templateText, false);
-    if (translateToChinese(input.text, data) != reference::translateToChinese(input.text, data)) __builtin_trap();
-    if (translateToEnglish(input.text, data) != reference::translateToEnglish(input.text, data)) __builtin_trap();
+    const std::shared_ptr<const PreparedVocabulary> prepared = fuzz::vocabularyFor(input);
+    const PreparedVocabulary& vocabulary = *prepared;
+    if (translateToChinese(input.text, vocabulary) != reference::translateToChinese(input.text, data)) __builtin_trap();
+    if (translateToEnglish(input.text, vocabulary) != reference::translateToEnglish(input.text, data)) __builtin_trap();
     for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
-        const DocumentTranslation fast = translateDocument(input.text, kind, data);
+        const DocumentTranslation fast = translateDocument(input.text, kind, vocabulary);
         const DocumentTranslation slow = reference::translateDocument(input.text, kind, data);
         if (fast.english != slow.english || fast.publishedCaret != slow.publishedCaret) __builtin_trap();
     }

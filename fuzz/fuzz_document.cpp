@@ -4,13 +4,11 @@
 #include "translate/document_pipeline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const lorvex::LanguageData fixed = lorvex::fuzz::fuzzVocabulary();
     if (size == 0) return 0;
     const auto kind = static_cast<lorvex::DocumentKind>(bytes[0] % 3);
     const lorvex::fuzz::FuzzInput input = lorvex::fuzz::splitFuzzInput(bytes + 1, size - 1);
-    lorvex::LanguageData data = fixed;
-    if (input.hasTemplate) data.commandTableA = lorvex::buildCommandTable(input.templateText, false);
-    const lorvex::DocumentTranslation result = lorvex::translateDocument(input.text, kind, data);
+    const auto vocabulary = lorvex::fuzz::vocabularyFor(input);
+    const lorvex::DocumentTranslation result = lorvex::translateDocument(input.text, kind, *vocabulary);
     if (result.publishedCaret < -2 || result.publishedCaret > lorvex::len(result.english)) __builtin_trap();
     return 0;
 }

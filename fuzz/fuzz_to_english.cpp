@@ -5,11 +5,9 @@
 #include "translate/to_english.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static const lorvex::LanguageData fixed = lorvex::fuzz::fuzzVocabulary();
     const lorvex::fuzz::FuzzInput input = lorvex::fuzz::splitFuzzInput(bytes, size);
-    lorvex::LanguageData data = fixed;
-    if (input.hasTemplate) data.commandTableA = lorvex::buildCommandTable(input.templateText, false);
-    const lorvex::Text output = lorvex::translateToEnglish(input.text, data);
+    const auto vocabulary = lorvex::fuzz::vocabularyFor(input);
+    const lorvex::Text output = lorvex::translateToEnglish(input.text, *vocabulary);
     // Full-width forms take two bytes for one.
     if (lorvex::len(output) > lorvex::rewriteLengthBound(2 * lorvex::len(input.text))) __builtin_trap();
     return 0;

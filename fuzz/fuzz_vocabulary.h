@@ -6,6 +6,7 @@
 #include "langdata/dictionaries.h"
 #include "langdata/language_data.h"
 #include "text/encoding.h"
+#include "translate/prepared_vocabulary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,17 @@ inline FuzzInput splitFuzzInput(const std::uint8_t* bytes, std::size_t size) {
     const std::size_t nul = all.find('\0');
     if (nul == Text::npos) return {{}, all, false};
     return {all.substr(0, nul), all.substr(nul + 1), true};
+}
+
+// The fixed vocabulary, prepared once, or the fixed one with command table A
+// from the input's template, prepared for this input alone.
+inline std::shared_ptr<const PreparedVocabulary> vocabularyFor(const FuzzInput& input) {
+    static const LanguageData fixed = fuzzVocabulary();
+    static const std::shared_ptr<const PreparedVocabulary> prepared = prepareVocabulary(fixed);
+    if (!input.hasTemplate) return prepared;
+    LanguageData data = fixed;
+    data.commandTableA = buildCommandTable(input.templateText, false);
+    return prepareVocabulary(data);
 }
 
 }  // namespace lorvex::fuzz

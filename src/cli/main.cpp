@@ -105,14 +105,14 @@ int run(const std::vector<std::string>& arguments) {
         std::cout << kHelpText;
         return 0;
     }
-    const LanguageData data = loadData(options);
+    const PreparedVocabulary vocabulary(loadData(options));
     Text input = readInput(options.input);
     if (options.utf8) input = utf8ToGbk(input);
     Text output;
     if (options.direction == Direction::ToChinese) {
-        output = translateToChinese(input, data);
+        output = translateToChinese(input, vocabulary);
     } else {
-        const DocumentTranslation translation = translateDocument(input, options.kind, data);
+        const DocumentTranslation translation = translateDocument(input, options.kind, vocabulary);
         output = translation.english;
         if (options.printCaret) std::cerr << translation.publishedCaret << '\n';
     }

@@ -19,18 +19,19 @@ Pos findWithin(TextView w, const CommandTable& table, Pos index, Pos from, Pos l
 
 }  // namespace
 
-FragmentCache::FragmentCache(const CommandTable& table) : table_(table) {
-    // Many commands share a fragment ("（", "）｛", or a whole first word):
-    // what is known of one is known of all its copies.
+CommandIndex::CommandIndex(const CommandTable& table) {
     std::unordered_map<TextView, std::size_t> firstCopy;
     for (const Text& fragment : table.fragments) {
-        wellFormed_ = wellFormed_ && endsOnCharacter(fragment);
-        copyOf_.push_back(firstCopy.try_emplace(fragment, firstCopy.size()).first->second);
+        wellFormed = wellFormed && endsOnCharacter(fragment);
+        copyOf.push_back(firstCopy.try_emplace(fragment, firstCopy.size()).first->second);
     }
-    known_.resize(firstCopy.size());
-    enabled_ = wellFormed_;
-    clear();
+    distinctFragments = firstCopy.size();
+    for (Pos entry = 0; entry < table.multiCount; ++entry)
+        longestFirstFragment = std::max(longestFirstFragment, commandFragment(table, entry, 0).size());
 }
+
+FragmentCache::FragmentCache(const CommandTable& table, const CommandIndex& index)
+    : table_(table), index_(index), known_(index.distinctFragments), enabled_(index.wellFormed) {}
 
 void FragmentCache::clear() { std::fill(known_.begin(), known_.end(), Known{}); }
 
@@ -39,7 +40,7 @@ void FragmentCache::clear() { std::fill(known_.begin(), known_.end(), Known{}); 
 Pos FragmentCache::find(TextView w, Pos index, Pos from, Pos limit) {
     const TextView fragment = table_.fragments[static_cast<std::size_t>(index)];
     limit = std::clamp<Pos>(limit, 0, len(w));
-    Known& known = known_[copyOf_[static_cast<std::size_t>(index)]];
+    Known& known = known_[index_.copyOf[static_cast<std::size_t>(index)]];
     if (known.from <= from) {
         if (known.at != kNotFound && known.at >= from) return known.at + len(fragment) - 1 <= limit ? known.at : kNotFound;
         if (known.at == kNotFound && limit <= known.to) return kNotFound;

@@ -17,6 +17,18 @@ struct CommandMatch {
     Pos end() const { return starts.back() + lengths.back(); }  // one past the last byte
 };
 
+// What the sweeps over one table look up again and again, worked out once
+// when the vocabulary is prepared: which fragments are equal (many commands
+// share "（", "）｛" or a whole first word), whether every fragment ends on a
+// character boundary, and the longest first fragment.
+struct CommandIndex {
+    explicit CommandIndex(const CommandTable& table);
+    std::vector<std::size_t> copyOf;   // per fragment, the slot shared by it and its equal ones
+    std::size_t distinctFragments = 0;
+    bool wellFormed = true;            // fragments end on character boundaries
+    std::size_t longestFirstFragment = 0;
+};
+
 // Remembers, per fragment of a table, the first occurrence found at or after
 // some position, and the stretch before it known to hold none, so that the
 // many candidates of one sweep do not search the same stretch again. Good
@@ -25,9 +37,9 @@ struct CommandMatch {
 // text changes and turns it off when a search could start out of step.
 class FragmentCache {
 public:
-    explicit FragmentCache(const CommandTable& table);
+    FragmentCache(const CommandTable& table, const CommandIndex& index);
     void clear();
-    void setEnabled(bool enabled) { enabled_ = enabled && wellFormed_; }
+    void setEnabled(bool enabled) { enabled_ = enabled && index_.wellFormed; }
     bool enabled() const { return enabled_; }
     // find(first limit bytes of w, fragment `index` of the table, from).
     Pos find(TextView w, Pos index, Pos from, Pos limit);
@@ -39,9 +51,8 @@ private:
         Pos to = 0;            // ... that lies within the first `to` bytes
     };
     const CommandTable& table_;
-    std::vector<std::size_t> copyOf_;  // per fragment, the slot of known_ shared by its equal ones
-    std::vector<Known> known_;
-    bool wellFormed_ = true;   // fragments end on character boundaries
+    const CommandIndex& index_;
+    std::vector<Known> known_;  // per slot of the index
     bool enabled_ = true;
 };
 

@@ -4,7 +4,7 @@
 // translation chosen by the kind of document.
 #pragma once
 
-#include "langdata/language_data.h"
+#include "translate/prepared_vocabulary.h"
 
 #include <optional>
 
@@ -22,6 +22,6 @@ struct DocumentTranslation {
     Pos publishedCaret = -2;
 };
 
-DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data);
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary);
 
 }  // namespace lorvex

@@ -391,19 +391,4 @@ Text SequentialReplacer::applyWithin(TextView text, Pos maxLength) const {
     }
 }
 
-std::shared_ptr<const SequentialReplacer> replacerFor(std::vector<Replacement> entries) {
-    // A handful of lists are in use at a time (three dictionaries, their
-    // quoted and unquoted parts, term tables, single commands).
-    constexpr std::size_t kKept = 24;
-    thread_local std::vector<std::shared_ptr<const SequentialReplacer>> kept;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (kept[i]->entries() != entries) continue;
-        std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        return kept.front();
-    }
-    if (kept.size() == kKept) kept.pop_back();
-    kept.insert(kept.begin(), std::make_shared<const SequentialReplacer>(std::move(entries)));
-    return kept.front();
-}
-
 }  // namespace lorvex

@@ -29,8 +29,6 @@ public:
     SequentialReplacer(const SequentialReplacer&) = delete;
     SequentialReplacer& operator=(const SequentialReplacer&) = delete;
 
-    const std::vector<Replacement>& entries() const { return entries_; }
-
     Text apply(TextView text) const;
     // As the entries one by one with replaceWithin: they apply in order until
     // one would make the text longer than maxLength; that one and those after
@@ -65,9 +63,5 @@ private:
     void planSearchesAfterInsertions();
     std::vector<SearchAfter> searchAfter_;
 };
-
-// The replacer of these entries, built once per thread and kept while the
-// same entries keep coming (the tables do not change after start-up).
-std::shared_ptr<const SequentialReplacer> replacerFor(std::vector<Replacement> entries);
 
 }  // namespace lorvex

@@ -3,7 +3,7 @@
 #include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
 #include "translate/character_walk.h"
-#include "translate/sequential_replace.h"
+#include "translate/prepared_vocabulary.h"
 
 #include <algorithm>
 
@@ -11,18 +11,6 @@ namespace lorvex {
 namespace {
 
 using namespace gbk;
-
-enum class QuoteFilter { Any, Quoted, Unquoted };
-
-void applyEntries(Text& text, const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter) {
-    std::vector<Replacement> entries;
-    for (const DictionaryEntry& entry : dictionary) {
-        const bool quoted = entry.key.find('"') != Text::npos;
-        if ((filter == QuoteFilter::Quoted && !quoted) || (filter == QuoteFilter::Unquoted && quoted)) continue;
-        entries.emplace_back(entry.key, entry.value);
-    }
-    text = replacerFor(std::move(entries))->apply(text);
-}
 
 // Lower-cases the ASCII letters of held tags, except inside double-quoted
 // stretches (quotes paired left to right): attribute values written in quotes
@@ -48,24 +36,23 @@ Text lowerOutsideQuotes(TextView held) {
 Text wrappedOpening(TextView name) { return concat("<", kLetterMark, name, kLetterMark); }
 Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLetterMark); }
 
-void translateScriptBlocks(Text& text, const LanguageData& data) {
+void translateScriptBlocks(Text& text, const PreparedVocabulary& vocabulary) {
     Text held;
     holdOut(text, held, wrappedOpening("script"), wrappedClosing("script") + ">", kHeldBlockMark);
-    applyDictionary(held, data.jsToChinese);
+    held = vocabulary.jsToChinese.apply(held);
     restoreHeld(text, held, kHeldBlockMark);
 }
 
-void translateTags(Text& text, const LanguageData& data) {
+void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     Text tags;
     holdOut(text, tags, "<", ">", kHeldBlockMark);
     Text styleTails;
     holdOut(tags, styleTails, concat(kLetterMark, "style", kLetterMark), ">", kStyleTailMark);
-    applyDictionary(styleTails, data.cssToChinese);
-    Text lowered = lowerOutsideQuotes(tags);
-    applyQuotedEntries(lowered, data.htmlToChinese);
+    styleTails = vocabulary.cssToChinese.apply(styleTails);
+    Text lowered = vocabulary.htmlQuotedToChinese.apply(lowerOutsideQuotes(tags));
     Text quoted;
     holdOut(lowered, quoted, "\"", "\"", kQuotedValueMark);
-    applyUnquotedEntries(lowered, data.htmlToChinese);
+    lowered = vocabulary.htmlUnquotedToChinese.apply(lowered);
     restoreHeld(lowered, quoted, kQuotedValueMark);
     restoreHeld(lowered, styleTails, kStyleTailMark);
     restoreHeld(text, lowered, kHeldBlockMark);
@@ -73,12 +60,12 @@ void translateTags(Text& text, const LanguageData& data) {
 
 // The selector of every rule after the first is held out, so the dictionary
 // translates rule bodies and the first selector only.
-void translateStyleBlocks(Text& text, const LanguageData& data) {
+void translateStyleBlocks(Text& text, const PreparedVocabulary& vocabulary) {
     Text blocks;
     holdOut(text, blocks, wrappedOpening("style"), wrappedClosing("style"), kHeldBlockMark);
     Text selectors;
     holdOut(blocks, selectors, "}", "{", kSlotMark);
-    applyDictionary(blocks, data.cssToChinese);
+    blocks = vocabulary.cssToChinese.apply(blocks);
     restoreHeld(blocks, selectors, kSlotMark);
     restoreHeld(text, blocks, kHeldBlockMark);
 }
@@ -219,24 +206,12 @@ void restoreHeld(Text& text, TextView held, TextView separator) {
     text = std::move(restored);
 }
 
-void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary) {
-    applyEntries(text, dictionary, QuoteFilter::Any);
-}
-
-void applyQuotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary) {
-    applyEntries(text, dictionary, QuoteFilter::Quoted);
-}
-
-void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary) {
-    applyEntries(text, dictionary, QuoteFilter::Unquoted);
-}
-
-Text translateToChinese(TextView input, const LanguageData& data) {
+Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
-    translateScriptBlocks(text, data);
-    translateTags(text, data);
-    translateStyleBlocks(text, data);
+    translateScriptBlocks(text, vocabulary);
+    translateTags(text, vocabulary);
+    translateStyleBlocks(text, vocabulary);
     text = joinTranslatedWords(text);
     // Both marks go in one pass: dropping whole characters moves no boundary.
     // Stretches between marks are copied whole.

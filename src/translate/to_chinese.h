@@ -8,11 +8,11 @@
 // there, and put back in order.
 #pragma once
 
-#include "langdata/language_data.h"
+#include "translate/prepared_vocabulary.h"
 
 namespace lorvex {
 
-Text translateToChinese(TextView input, const LanguageData& data);
+Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary);
 
 // Cuts every open ... close segment out of text into held (each followed by
 // separator) and leaves one separator in its place. The opening delimiter
@@ -21,12 +21,5 @@ void holdOut(Text& text, Text& held, TextView open, TextView close, TextView sep
 
 // Puts the pieces of held back, in order, into the separators of text.
 void restoreHeld(Text& text, TextView held, TextView separator);
-
-// Replaces every key of the dictionary by its value, entry by entry.
-void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary);
-// The same, with only the entries whose key holds a double quote ...
-void applyQuotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
-// ... or only those whose key holds none.
-void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictionary);
 
 }  // namespace lorvex

@@ -3,7 +3,6 @@
 #include "text/gbk_literals.h"
 #include "translate/bounded_text.h"
 #include "translate/character_walk.h"
-#include "translate/sequential_replace.h"
 #include "translate/template_fill.h"
 
 namespace lorvex {
@@ -88,10 +87,8 @@ std::optional<Text> englishFor(TextView w, Pos wholeLength, const CommandTable& 
 // the text after it as they were).
 class AbsentEntries {
 public:
-    explicit AbsentEntries(const CommandTable& table) : table_(table), absent_(static_cast<std::size_t>(table.multiCount)) {
-        for (Pos entry = 0; entry < table.multiCount; ++entry)
-            reach_ = std::max(reach_, commandFragment(table, entry, 0).size());
-    }
+    AbsentEntries(const CommandTable& table, const CommandIndex& index)
+        : table_(table), absent_(static_cast<std::size_t>(table.multiCount)), reach_(index.longestFirstFragment) {}
     bool absent(Pos entry) const { return absent_[static_cast<std::size_t>(entry)] != 0; }
     const std::vector<char>& flags() const { return absent_; }
     void markAbsent(Pos entry) { absent_[static_cast<std::size_t>(entry)] = 1; }
@@ -112,7 +109,7 @@ public:
 private:
     const CommandTable& table_;
     std::vector<char> absent_;
-    std::size_t reach_ = 0;
+    std::size_t reach_;
 };
 
 // One sweep of one entry over every occurrence of its first fragment.
@@ -152,17 +149,6 @@ bool sweepEntry(Text& whole, const CommandTable& table, Pos entry, RewriteBudget
     cacheFits = !substituted;
     return substituted;
 }
-
-void applySingleEntries(Text& w, const CommandTable& table, Pos maxLength) {
-    std::vector<Replacement> entries;
-    for (std::size_t i = 0; i < table.singleChinese.size() && i < table.singleEnglish.size(); ++i)
-        entries.emplace_back(table.singleChinese[i], table.singleEnglish[i]);
-    w = replacerFor(std::move(entries))->applyWithin(w, maxLength);
-}
-
-}  // namespace
-
-namespace {
 
 // The rule: take the first comment, remove every copy of its text, and
 // search again from the start. Done so, each comment costs a pass over the
@@ -214,12 +200,11 @@ void stripChineseComments(Text& w) {
     if (!stripCommentsInOnePass(w)) stripCommentsOneByOne(w);
 }
 
-void rewriteWithTable(Text& w, const CommandTable& table) { rewriteWithTable(w, table, rewriteLengthBound(len(w))); }
-
-void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
+void rewriteWithTable(Text& w, const PreparedCommandTable& prepared, Pos maxLength) {
+    const CommandTable& table = prepared.table;
     RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
-    FragmentCache cache(table);
-    AbsentEntries absent(table);
+    FragmentCache cache(table, prepared.index);
+    AbsentEntries absent(table, prepared.index);
     bool cacheFits = false;
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;
@@ -227,17 +212,17 @@ void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength) {
             substituted = sweepEntry(w, table, entry, budget, cache, absent, cacheFits) || substituted;
         if (!substituted) break;
     }
-    applySingleEntries(w, table, budget.maxLength);
+    w = prepared.singles.applyWithin(w, budget.maxLength);
 }
 
-Text translateToEnglish(TextView input, const LanguageData& data) {
+Text translateToEnglish(TextView input, const PreparedVocabulary& vocabulary) {
     Text w = toFullWidth(input);
     stripChineseComments(w);
     // One bound for all three tables, so that growth does not compound.
     const Pos maxLength = rewriteLengthBound(len(w));
-    rewriteWithTable(w, data.commandTableA, maxLength);
-    rewriteWithTable(w, data.commandTableB, maxLength);
-    rewriteWithTable(w, data.commandTableC, maxLength);
+    rewriteWithTable(w, vocabulary.commandTableA, maxLength);
+    rewriteWithTable(w, vocabulary.commandTableB, maxLength);
+    rewriteWithTable(w, vocabulary.commandTableC, maxLength);
     return toHalfWidth(w);
 }
 

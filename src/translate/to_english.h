@@ -4,13 +4,13 @@
 // (the gaps) between them and put the gaps into an English template.
 #pragma once
 
-#include "langdata/language_data.h"
+#include "translate/prepared_vocabulary.h"
 
 namespace lorvex {
 
 // The text in full-width form, its Chinese comments removed, rewritten with
 // tables A, B and C in turn, and back in half-width form.
-Text translateToEnglish(TextView input, const LanguageData& data);
+Text translateToEnglish(TextView input, const PreparedVocabulary& vocabulary);
 
 // Removes every "注释：" ... "。。。" comment, markers included.
 void stripChineseComments(Text& w);
@@ -29,8 +29,7 @@ inline Pos rewriteLengthBound(Pos length) { return length * kGrowthFactor + kGro
 
 // Multi-fragment sweeps until a sweep substitutes nothing (innermost matches
 // first), then the single entries, each over the whole text. The text never
-// grows beyond maxLength (by default, the bound for w as it comes in).
-void rewriteWithTable(Text& w, const CommandTable& table, Pos maxLength);
-void rewriteWithTable(Text& w, const CommandTable& table);
+// grows beyond maxLength.
+void rewriteWithTable(Text& w, const PreparedCommandTable& table, Pos maxLength);
 
 }  // namespace lorvex

@@ -11,66 +11,48 @@
 namespace lorvex {
 namespace {
 
-// Every key of a term table replaced by before + value + after, in table order.
-std::shared_ptr<const SequentialReplacer> termReplacer(const TextList& keys, const TextList& values, TextView before,
-                                                       TextView after) {
-    std::vector<Replacement> entries;
-    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
-        entries.emplace_back(keys[i], concat(before, values[i], after));
-    return replacerFor(std::move(entries));
-}
-
 // replace(text, s, r) that skips the copy when s is not there at all, as in
 // most tags.
 void replaceIn(Text& text, TextView s, TextView r) {
     if (text.find(s) != Text::npos) text = replace(text, s, r);
 }
 
-// The two term tables of a page, made ready once for all its tags.
-struct PageTerms {
-    explicit PageTerms(const LanguageData& data)
-        : css(termReplacer(data.cssTermKeys, data.cssTermValues, "", "")),
-          html(termReplacer(data.htmlTermKeys, data.htmlTermValues, " ", "=")) {}
-    std::shared_ptr<const SequentialReplacer> css, html;
-};
-
 // Style values and style blocks: full-width colons and semicolons to ASCII,
 // then the CSS terms.
-Text translateStyleText(TextView text, const PageTerms& terms) {
-    return terms.css->apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
+Text translateStyleText(TextView text, const PreparedVocabulary& vocabulary) {
+    return vocabulary.cssTerms.apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
 }
 
-Text translateTagWith(TextView content, const PageTerms& terms) {
+// The content of one tag (between "<" and ">"): the style attribute's value
+// through the CSS terms, then the HTML terms, each key becoming
+// " " + value + "=".
+Text translateTagContent(TextView content, const PreparedVocabulary& vocabulary) {
     Text tag(content);
     replaceIn(tag, gbk::kStyleWord, " style=");
     replaceIn(tag, "STYLE", "style");
     // Only a tag with exactly one "style" has its style value translated.
     if (find(tag, "style") != kNotFound) {
         const TextList pieces = split(tag, "style");
-        if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], terms));
+        if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], vocabulary));
     }
-    return terms.html->apply(tag);
+    return vocabulary.htmlTerms.apply(tag);
 }
 
-Text translateScripts(TextView page, const LanguageData& data) {
+Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
     const ScriptCut cut = extractScripts(page);
     if (!cut.scriptsFound) return Text(page);
-    return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, data)), ">;", ">");
+    return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, vocabulary)), ">;", ">");
 }
 
-Text translateTags(TextView markup, const PageTerms& terms) {
+Text translateTags(TextView markup, const PreparedVocabulary& vocabulary) {
     return rewriteBlocks(markup, "<", ">", [&](TextView content) {
-        return cleanUpTag(concat("<", translateTagWith(content, terms), ">"));
+        return cleanUpTag(concat("<", translateTagContent(content, vocabulary), ">"));
     });
 }
 
 }  // namespace
 
-Text translateCssTerms(TextView text, const LanguageData& data) {
-    return termReplacer(data.cssTermKeys, data.cssTermValues, "", "")->apply(text);
-}
-
-Text translateTagContent(TextView content, const LanguageData& data) { return translateTagWith(content, PageTerms(data)); }
+Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary) { return vocabulary.cssTerms.apply(text); }
 
 Text cleanUpTag(TextView tag) {
     // Built once; a replacer is only read while it runs.
@@ -85,16 +67,15 @@ Text cleanUpTag(TextView tag) {
     return kCleanUp.apply(tag);
 }
 
-Text translateWebPage(TextView page, const LanguageData& data) {
-    const PageTerms terms(data);
+Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary) {
     // Each stage's text is let go as soon as the next one is made: these
     // are as large as the page.
     Text tagged = [&] {
-        const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), data);
-        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, terms); });
+        const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), vocabulary);
+        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, vocabulary); });
     }();
     return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
-        return concat("<style", translateStyleText(block, terms), "</style>");
+        return concat("<style", translateStyleText(block, vocabulary), "</style>");
     });
 }
 

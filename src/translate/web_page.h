@@ -3,19 +3,14 @@
 // fixed clean-up of the markup that the term replacement leaves behind.
 #pragma once
 
-#include "langdata/language_data.h"
+#include "translate/prepared_vocabulary.h"
 
 namespace lorvex {
 
-Text translateWebPage(TextView page, const LanguageData& data);
+Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary);
 
 // Every CSS term replaced by its English form, in table order; nothing else.
-Text translateCssTerms(TextView text, const LanguageData& data);
-
-// The content of one tag (between "<" and ">"): the style attribute's value
-// through the CSS terms, then the HTML terms, each key becoming
-// " " + value + "=".
-Text translateTagContent(TextView content, const LanguageData& data);
+Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary);
 
 // The clean-up list applied to one rebuilt tag "<" ... ">": empty values,
 // the spaces and "=" that the HTML terms put in, doubled quotes and spaces.

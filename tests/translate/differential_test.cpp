@@ -83,11 +83,13 @@ private:
     std::mt19937 random_;
 };
 
-void expectSameTranslations(TextView text, const LanguageData& data) {
-    ASSERT_EQ(translateToChinese(text, data), reference::translateToChinese(text, data)) << text;
-    ASSERT_EQ(translateToEnglish(text, data), reference::translateToEnglish(text, data)) << text;
+// The shipped translators work from the vocabulary prepared from data, the
+// reference ones from data itself.
+void expectSameTranslations(TextView text, const LanguageData& data, const PreparedVocabulary& vocabulary) {
+    ASSERT_EQ(translateToChinese(text, vocabulary), reference::translateToChinese(text, data)) << text;
+    ASSERT_EQ(translateToEnglish(text, vocabulary), reference::translateToEnglish(text, data)) << text;
     for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
-        const DocumentTranslation fast = translateDocument(text, kind, data);
+        const DocumentTranslation fast = translateDocument(text, kind, vocabulary);
         const DocumentTranslation slow = reference::translateDocument(text, kind, data);
         ASSERT_EQ(fast.english, slow.english) << text;
         ASSERT_EQ(fast.publishedCaret, slow.publishedCaret) << text;
@@ -107,8 +109,9 @@ TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
     const LanguageData& data = shippedVocabulary();
     ASSERT_FALSE(data.jsToChinese.empty());
     ASSERT_GT(data.commandTableA.multiCount, 0);
+    const PreparedVocabulary vocabulary(data);
     TextMaker maker(vocabularyAtoms(data), 1);
-    for (int i = 0; i < 200; ++i) expectSameTranslations(maker.make(120), data);
+    for (int i = 0; i < 200; ++i) expectSameTranslations(maker.make(120), data, vocabulary);
 }
 
 // A small vocabulary whose words overlap and nest, so that entries create and
@@ -162,8 +165,9 @@ TEST(DifferentialTest, RandomVocabulariesGiveTheReferenceBytes) {
     TextMaker maker({}, 2);
     for (int i = 0; i < 1000; ++i) {
         const LanguageData data = randomVocabulary(maker);
+        const PreparedVocabulary vocabulary(data);
         TextMaker texts(vocabularyAtoms(data), static_cast<unsigned>(i));
-        for (int j = 0; j < 5; ++j) expectSameTranslations(texts.make(60), data);
+        for (int j = 0; j < 5; ++j) expectSameTranslations(texts.make(60), data, vocabulary);
     }
 }
 
@@ -187,7 +191,7 @@ TEST(DifferentialTest, TermListsThatMakeAndBreakLaterMatches) {
         }
         Text text;
         for (int k = maker.pick(40); k > 0; --k) text += maker.choose(words) + (maker.pick(8) == 0 ? "\n" : "");
-        ASSERT_EQ(translateCssTerms(text, data), reference::translateCssTerms(text, data)) << text;
+        ASSERT_EQ(translateCssTerms(text, PreparedVocabulary(data)), reference::translateCssTerms(text, data)) << text;
     }
 }
 
@@ -245,6 +249,7 @@ namespace {
 // without the rest of their command.
 TEST(DifferentialTest, NestedAndUnclosedCommands) {
     const LanguageData& data = shippedVocabulary();
+    const PreparedVocabulary vocabulary(data);
     const CommandTable& table = data.commandTableA;
     for (Pos entry = 0; entry < table.multiCount; ++entry) {
         const auto fragment = [&](Pos k) { return table.fragments[static_cast<std::size_t>(table.fragmentStart[entry] + k)]; };
@@ -258,7 +263,7 @@ TEST(DifferentialTest, NestedAndUnclosedCommands) {
         for (int i = 0; i < 20; ++i) unclosed += fragment(0) + g(" a ");
         for (Pos k = 1; k < table.fragmentCount[entry]; ++k) unclosed += g(" b ") + fragment(k);
         for (const Text& text : {nested + "\n" + nested, unclosed, unclosed + nested})
-            ASSERT_EQ(translateToEnglish(text, data), reference::translateToEnglish(text, data)) << text;
+            ASSERT_EQ(translateToEnglish(text, vocabulary), reference::translateToEnglish(text, data)) << text;
     }
 }
 

@@ -24,11 +24,13 @@ protected:
         dir.writeTable("/软件信息/c反.txt", {"color｜颜色", "p｜段落"});
         data.markerSymbols = buildMarkerSymbols();
         loadEnglishToChineseDictionaries(data, dir.path());
+        vocabulary = prepareVocabulary(data);
     }
-    Text translate(const char* utf8) const { return translateToChinese(g(utf8), data); }
+    Text translate(const char* utf8) const { return translateToChinese(g(utf8), *vocabulary); }
 
     ScratchDir dir;
     LanguageData data;
+    std::shared_ptr<const PreparedVocabulary> vocabulary;
 };
 
 TEST_F(ToChinese, WorkedExample) {

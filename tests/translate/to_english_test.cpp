@@ -23,7 +23,8 @@ struct Case {
 };
 
 void expectTranslations(const LanguageData& data, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(translateToEnglish(g(c.input), data), g(c.english)) << c.input;
+    const PreparedVocabulary vocabulary(data);
+    for (const Case& c : cases) EXPECT_EQ(translateToEnglish(g(c.input), vocabulary), g(c.english)) << c.input;
 }
 
 class ToEnglish : public ::testing::Test {
@@ -79,24 +80,24 @@ TEST_F(ToEnglish, GapsHoldAnyText) {
 TEST(ToEnglishTables, EntriesWithAnEmptyFragmentNeverMatch) {
     LanguageData data;
     data.commandTableA = table({"．．．结束｜x", "若．．．．．．完｜y", "若．．．结束｜if .1."});
-    EXPECT_EQ(translateToEnglish(g("若a结束完"), data), g("if a完"));
+    EXPECT_EQ(translateToEnglish(g("若a结束完"), PreparedVocabulary(data)), g("if a完"));
 }
 
 // A template that re-creates its own match stops at the bounds.
 TEST(ToEnglishTables, SelfRecreatingTemplatesEnd) {
     LanguageData data;
     data.commandTableA = table({"若．．．结束｜若.1.结束"});
-    EXPECT_EQ(translateToEnglish(g("若a结束"), data), g("若a结束"));
+    EXPECT_EQ(translateToEnglish(g("若a结束"), PreparedVocabulary(data)), g("若a结束"));
 
     data.commandTableA = table({"若．．．结束｜若.1.结束若.1.结束"});
-    const Text grown = translateToEnglish(g("若a结束"), data);
+    const Text grown = translateToEnglish(g("若a结束"), PreparedVocabulary(data));
     EXPECT_GT(len(grown), len(g("若a结束")));
     EXPECT_LE(len(grown), rewriteLengthBound(len(toFullWidth(g("若a结束")))));
 
     data.commandTableA = table({"甲｜甲甲", "乙｜x"});
     for (int i = 0; i < 40; ++i) data.commandTableA.singleChinese.push_back(g("甲"));
     data.commandTableA.singleEnglish.resize(data.commandTableA.singleChinese.size(), g("甲甲"));
-    EXPECT_LE(len(translateToEnglish(g("甲"), data)), rewriteLengthBound(len(g("甲"))));
+    EXPECT_LE(len(translateToEnglish(g("甲"), PreparedVocabulary(data))), rewriteLengthBound(len(g("甲"))));
 }
 
 TEST(ToEnglishTables, GapSubstitutionBoundsAndMarkers) {

@@ -32,8 +32,8 @@ struct Case {
 };
 
 void expectPages(std::initializer_list<Case> cases) {
-    const LanguageData data = smallVocabulary();
-    for (const Case& c : cases) EXPECT_EQ(translateWebPage(g(c.input), data), g(c.english)) << c.input;
+    const PreparedVocabulary vocabulary(smallVocabulary());
+    for (const Case& c : cases) EXPECT_EQ(translateWebPage(g(c.input), vocabulary), g(c.english)) << c.input;
 }
 
 TEST(WebPage, Cases) {
@@ -72,12 +72,11 @@ TEST(WebPage, LoneClosingBracketsAreText) {
 }
 
 TEST(WebPage, CssTermsOnly) {
-    const LanguageData data = smallVocabulary();
-    EXPECT_EQ(translateCssTerms(g("p{颜色：红}"), data), g("p{color：red}"));
+    EXPECT_EQ(translateCssTerms(g("p{颜色：红}"), PreparedVocabulary(smallVocabulary())), g("p{color：red}"));
 }
 
 TEST(DocumentPipeline, Cases) {
-    const LanguageData data = smallVocabulary();
+    const PreparedVocabulary vocabulary(smallVocabulary());
     struct KindCase { DocumentKind kind; const char* input; const char* english; Pos caret; };
     const KindCase cases[] = {
         {DocumentKind::WebPage, "a《空格》b", "a&nbsp;b", -2},
@@ -92,7 +91,7 @@ TEST(DocumentPipeline, Cases) {
         {DocumentKind::WebPage, "", "", -2},
     };
     for (const KindCase& c : cases) {
-        const DocumentTranslation result = translateDocument(g(c.input), c.kind, data);
+        const DocumentTranslation result = translateDocument(g(c.input), c.kind, vocabulary);
         EXPECT_EQ(result.english, g(c.english)) << c.input;
         EXPECT_EQ(result.publishedCaret, c.caret) << c.input;
     }

@@ -52,7 +52,7 @@ Rendering renderWith(const std::string& chromium, const std::string& page, const
 
 std::string englishOf(const char* example, DocumentKind kind) {
     const Text source = g(readSourceFile(std::string("examples/") + example));
-    return gbkToUtf8(translateDocument(source, kind, shippedData()).english);
+    return gbkToUtf8(translateDocument(source, kind, shippedVocabulary()).english);
 }
 
 class Browser : public ::testing::Test {

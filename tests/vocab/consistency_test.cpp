@@ -72,7 +72,7 @@ TEST(Vocabulary, EveryCssWordComesBackAsItsName) {
 TEST(Vocabulary, EveryJavaScriptWordComesBackAsItsName) {
     const LanguageData& d = shippedData();
     for (const DictionaryEntry& entry : d.jsToChinese)
-        EXPECT_EQ(trimSpaces(translateToEnglish(chineseWord(entry), d)), englishName(entry))
+        EXPECT_EQ(trimSpaces(translateToEnglish(chineseWord(entry), shippedVocabulary())), englishName(entry))
             << gbkToUtf8(chineseWord(entry));
 }
 

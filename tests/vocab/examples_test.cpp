@@ -24,7 +24,7 @@ const Example kExamples[] = {
 std::string english(const Example& e) {
     const std::string source = readSourceFile(std::string("examples/") + e.file);
     EXPECT_FALSE(source.empty()) << e.file;
-    return gbkToUtf8(translateDocument(g(source), e.kind, shippedData()).english);
+    return gbkToUtf8(translateDocument(g(source), e.kind, shippedVocabulary()).english);
 }
 
 // The text between each open and the next close.

@@ -10,7 +10,7 @@
 namespace lorvex::testing {
 namespace {
 
-std::string toEnglish(const std::string& utf8) { return gbkToUtf8(translateToEnglish(g(utf8), shippedData())); }
+std::string toEnglish(const std::string& utf8) { return gbkToUtf8(translateToEnglish(g(utf8), shippedVocabulary())); }
 
 struct Case {
     const char* chinese;

@@ -106,14 +106,14 @@ TEST(Manual, EveryHintExplainsItsItemWithTheEnglishName) {
 TEST(Manual, CssAndHtmlCodeTextsTranslateCompletely) {
     for (const Item& item : commandItems(kJsItems + 1, kCssItems))
         EXPECT_FALSE(hasDoubleByteCharacter(
-            translateDocument(item.fields[2], DocumentKind::StyleSheet, shippedData()).english))
+            translateDocument(item.fields[2], DocumentKind::StyleSheet, shippedVocabulary()).english))
             << gbkToUtf8(item.fields[2]);
     for (const Item& item : commandItems(kJsItems + kCssItems + 1, htmlItemCount())) {
         // An attribute or attribute value is tried inside a div.
         const Text page = concat(g("<区块 "), item.fields[2], ">");
         const bool isTag = item.fields[2].starts_with("<");
         EXPECT_FALSE(hasDoubleByteCharacter(
-            translateDocument(isTag ? item.fields[2] : page, DocumentKind::WebPage, shippedData()).english))
+            translateDocument(isTag ? item.fields[2] : page, DocumentKind::WebPage, shippedVocabulary()).english))
             << gbkToUtf8(item.fields[2]);
     }
 }
@@ -123,7 +123,7 @@ TEST(Manual, CssAndHtmlCodeTextsTranslateCompletely) {
 TEST(Manual, JavaScriptCodeTextsTranslateToScriptsThatParse) {
     std::vector<std::string> scripts, modules;
     for (const Item& item : commandItems(1, kJsItems)) {
-        const std::string english = gbkToUtf8(translateToEnglish(item.fields[2], shippedData()));
+        const std::string english = gbkToUtf8(translateToEnglish(item.fields[2], shippedVocabulary()));
         const bool isModule = english.starts_with("import ") || english.starts_with("export ");
         (isModule ? modules : scripts).push_back(english);
     }

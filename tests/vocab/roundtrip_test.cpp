@@ -17,10 +17,10 @@
 namespace lorvex::testing {
 namespace {
 
-Text toChinese(const std::string& utf8) { return translateToChinese(g(utf8), shippedData()); }
+Text toChinese(const std::string& utf8) { return translateToChinese(g(utf8), shippedVocabulary()); }
 
 std::string toEnglish(TextView chinese, DocumentKind kind) {
-    return gbkToUtf8(translateDocument(chinese, kind, shippedData()).english);
+    return gbkToUtf8(translateDocument(chinese, kind, shippedVocabulary()).english);
 }
 
 // F2 translates style sheets and scripts inside their elements only: the

@@ -24,6 +24,11 @@ const LanguageData& shippedData() {
     return data;
 }
 
+const PreparedVocabulary& shippedVocabulary() {
+    static const PreparedVocabulary vocabulary(shippedData());
+    return vocabulary;
+}
+
 std::string readSourceFile(const std::string& relativePath) {
     std::ifstream in(std::string(LORVEX_SOURCE_DIR) + "/" + relativePath, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "langdata/language_data.h"
+#include "translate/prepared_vocabulary.h"
 
 #include <optional>
 #include <set>
@@ -14,6 +15,8 @@ namespace lorvex::testing {
 
 // The data files written by lorvex-datagen beside the executables, loaded once.
 const LanguageData& shippedData();
+// The same, prepared for the translators.
+const PreparedVocabulary& shippedVocabulary();
 
 // A UTF-8 file of the source tree (path relative to the top directory).
 std::string readSourceFile(const std::string& relativePath);

@@ -1,0 +1,72 @@
+#include "translate/prepared_vocabulary.h"
+
+#include "text/gbk_literals.h"
+
+namespace lorvex {
+namespace {
+
+using namespace gbk;
+
+enum class QuoteFilter { Any, Quoted, Unquoted };
+
+std::vector<Replacement> dictionaryEntries(const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter) {
+    std::vector<Replacement> entries;
+    for (const DictionaryEntry& entry : dictionary) {
+        const bool quoted = entry.key.find('"') != Text::npos;
+        if ((filter == QuoteFilter::Quoted && !quoted) || (filter == QuoteFilter::Unquoted && quoted)) continue;
+        entries.emplace_back(entry.key, entry.value);
+    }
+    return entries;
+}
+
+// Every key of a term table replaced by before + value + after, in table order.
+std::vector<Replacement> termEntries(const TextList& keys, const TextList& values, TextView before, TextView after) {
+    std::vector<Replacement> entries;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
+        entries.emplace_back(keys[i], concat(before, values[i], after));
+    return entries;
+}
+
+// Entities written as "《" name "》", literal brackets "《《》" and "《》》"
+// guarded through the run, and the written forms of "</", "/>", "<", ">":
+// the brackets go after the entities, one replacement after another.
+std::vector<Replacement> bracketEntries(const LanguageData& data) {
+    std::vector<Replacement> entries;
+    for (std::size_t i = 0; i < data.entityNames.size() && i < data.entityValues.size(); ++i)
+        entries.emplace_back(concat(kOpenTitleMark, data.entityNames[i], kCloseTitleMark), data.entityValues[i]);
+    for (const auto& [written, meant] : {std::pair<TextView, TextView>{kLiteralOpenTitleMark, kOpenTitleGuard},
+                                         {kLiteralCloseTitleMark, kCloseTitleGuard},
+                                         {kEndTagOpening, "</"},
+                                         {kEmptyTagClosing, "/>"},
+                                         {kOpenTitleMark, "<"},
+                                         {kCloseTitleMark, ">"}})
+        entries.emplace_back(written, meant);
+    return entries;
+}
+
+std::vector<Replacement> singleEntries(const CommandTable& table) {
+    return termEntries(table.singleChinese, table.singleEnglish, "", "");
+}
+
+}  // namespace
+
+PreparedCommandTable::PreparedCommandTable(CommandTable commands)
+    : table(std::move(commands)), index(table), singles(singleEntries(table)) {}
+
+PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
+    : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any)),
+      cssToChinese(dictionaryEntries(data.cssToChinese, QuoteFilter::Any)),
+      htmlQuotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Quoted)),
+      htmlUnquotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Unquoted)),
+      brackets(bracketEntries(data)),
+      cssTerms(termEntries(data.cssTermKeys, data.cssTermValues, "", "")),
+      htmlTerms(termEntries(data.htmlTermKeys, data.htmlTermValues, " ", "=")),
+      commandTableA(data.commandTableA),
+      commandTableB(data.commandTableB),
+      commandTableC(data.commandTableC) {}
+
+std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data) {
+    return std::make_shared<const PreparedVocabulary>(data);
+}
+
+}  // namespace lorvex

@@ -1,0 +1,44 @@
+// The vocabulary as the translators use it: the loaded tables compiled once
+// into replacers and indexes, then only read. One object serves every
+// translation on every thread; share it as std::shared_ptr<const
+// PreparedVocabulary> and pass it by const reference.
+#pragma once
+
+#include "langdata/language_data.h"
+#include "translate/command_match.h"
+#include "translate/sequential_replace.h"
+
+#include <memory>
+
+namespace lorvex {
+
+// One command table with what its sweeps look up and its single entries
+// as one replacer.
+struct PreparedCommandTable {
+    explicit PreparedCommandTable(CommandTable commands);
+
+    CommandTable table;
+    CommandIndex index;
+    SequentialReplacer singles;  // singleChinese -> singleEnglish, in table order
+};
+
+struct PreparedVocabulary {
+    explicit PreparedVocabulary(const LanguageData& data);
+    PreparedVocabulary(const PreparedVocabulary&) = delete;
+    PreparedVocabulary& operator=(const PreparedVocabulary&) = delete;
+
+    // English to Chinese: the dictionaries, the HTML one split into the
+    // entries whose key holds a double quote and those whose key holds none.
+    SequentialReplacer jsToChinese, cssToChinese;
+    SequentialReplacer htmlQuotedToChinese, htmlUnquotedToChinese;
+
+    // Chinese to English.
+    SequentialReplacer brackets;   // entities "《" name "》", then the written forms of the brackets
+    SequentialReplacer cssTerms;   // key -> value
+    SequentialReplacer htmlTerms;  // key -> " " + value + "="
+    PreparedCommandTable commandTableA, commandTableB, commandTableC;
+};
+
+std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data);
+
+}  // namespace lorvex
