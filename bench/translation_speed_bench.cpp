@@ -1,5 +1,5 @@
-// Translation speed on documents of 64 KiB, 1 MiB and 8 MiB made by repeating
-// the example documents, with the shipped vocabulary: F2 (English to Chinese)
+// Translation speed on the example documents once and repeated to 64 KiB,
+// 1 MiB and 8 MiB, with the shipped vocabulary: preparing it, F2 (English to Chinese)
 // and the background engine's document pipeline for "wei", "js" and "css";
 // one memchr pass over the same buffer as the baseline, the straightforward
 // translators on the smaller sizes for the ratio, and adversarial texts for
@@ -159,11 +159,21 @@ void adversarialNested(benchmark::State& state) {
     run(state, deeplyNested(state.range(0)), [](const Text& t) { return translateToEnglish(t, prepared()); });
 }
 
-constexpr std::int64_t kSmall = 64 << 10, kMedium = 1 << 20, kLarge = 8 << 20;
+// Preparing the shipped vocabulary, done once after loading.
+void prepare(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(prepareVocabulary(shipped()));
+}
 
-void allSizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond); }
+// kOneCopy: the examples once (1 to 11 KiB), where what a run costs beyond
+// its bytes shows.
+constexpr std::int64_t kOneCopy = 1, kSmall = 64 << 10, kMedium = 1 << 20, kLarge = 8 << 20;
+
+void allSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(kOneCopy)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+}
 void referenceSizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kMedium)->Unit(benchmark::kMillisecond); }
 
+BENCHMARK(prepare)->Unit(benchmark::kMillisecond);
 BENCHMARK(memchrPass)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(toChinese)->Apply(allSizes);
 BENCHMARK(toChineseReference)->Apply(referenceSizes);
