@@ -12,6 +12,7 @@
 #include "text/gbk_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lorvex {
@@ -34,6 +35,14 @@ struct ControlText {
     std::string utf8;
     Pos caret = 0;
     Pos lineStart = 0;
+};
+
+// Where a text changed: its first `start` bytes and its last `keptTail`
+// bytes are the bytes they were, with the styles they had.
+struct ChangedSpan {
+    Pos start = 0;
+    Pos keptTail = 0;
+    friend bool operator==(const ChangedSpan&, const ChangedSpan&) = default;
 };
 
 class EditorFacade {
@@ -112,6 +121,16 @@ public:
     virtual void setCaretLineBack(Colour colour) = 0;
     virtual bool utf8Flag() const = 0;
     virtual void setUtf8Flag(bool on) = 0;
+
+    // The span of the text changed since the last call; none when nothing
+    // changed. The first call covers the whole text.
+    virtual std::optional<ChangedSpan> takeChangedSpan() = 0;
+    // Gives each byte from position on the style at the same place in
+    // styles (one styling call).
+    virtual void setStyles(Pos position, TextView styles) = 0;
+    // Makes target's text equal to this one's, copying only what changed
+    // since the last call; target keeps no undo history of it.
+    virtual void mirrorTextTo(EditorFacade& target) = 0;
 };
 
 }  // namespace lorvex

@@ -14,12 +14,13 @@ namespace lorvex {
 
 ScintillaEditor::ScintillaEditor(const EditorDesign& design, QWidget* parent) : QsciScintillaBase(parent) {
     applyDesign(design);
+    // Only inserts and deletes are reported: styling never comes back as a
+    // modification.
+    send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) {
-                    documentCurrent_ = false;
-                    ++modifications_;
-                }
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                if (type & SC_MOD_INSERTTEXT) noteChange(position, length);
+                if (type & SC_MOD_DELETETEXT) noteChange(position, 0);
             });
 }
 
@@ -264,6 +265,60 @@ void ScintillaEditor::dragMoveEvent(QDragMoveEvent* event) {
 
 void ScintillaEditor::dropEvent(QDropEvent* event) {
     if (event->mimeData()->hasUrls()) event->ignore(); else QsciScintillaBase::dropEvent(event);
+}
+
+// Every span grows to hold the change; the kept tail is counted from the
+// end, so later changes before it leave it valid.
+void ScintillaEditor::noteChange(long position, long inserted) {
+    documentCurrent_ = false;
+    ++modifications_;
+    const long tail = send(SCI_GETLENGTH) - position - inserted;
+    for (std::optional<NativeSpan>* span : {&stylingSpan_, &mirrorSpan_}) {
+        *span = *span ? NativeSpan{std::min((*span)->start, position), std::min((*span)->keptTail, tail)}
+                      : NativeSpan{position, tail};
+    }
+}
+
+std::optional<ChangedSpan> ScintillaEditor::takeChangedSpan() {
+    if (!stylingSpan_) return std::nullopt;
+    const NativeSpan native = *stylingSpan_;
+    stylingSpan_.reset();
+    const Pos gbkLength = len(document().gbk);
+    const Pos start = toGbk(native.start);
+    return ChangedSpan{start, gbkLength - toGbk(send(SCI_GETLENGTH) - native.keptTail)};
+}
+
+void ScintillaEditor::setStyles(Pos position, TextView styles) {
+    if (position < 0 || styles.empty()) return;
+    const std::string native = document().map.toEditorStyles(position, styles);
+    send(SCI_STARTSTYLING, static_cast<unsigned long>(toEditor(position)), kStylingMask);
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(native.size()), native.data());
+}
+
+std::string ScintillaEditor::nativeRange(long start, long end) const {
+    const auto* text = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    return std::string(text + start, static_cast<std::size_t>(end - start));
+}
+
+// Both controls hold the same UTF-8 text, so the changed span is copied as
+// the control's own bytes, without a trip through GBK.
+void ScintillaEditor::mirrorTextTo(EditorFacade& target) {
+    auto* other = dynamic_cast<ScintillaEditor*>(&target);
+    if (!other) {
+        target.setText(getText());
+        mirrorSpan_.reset();
+        return;
+    }
+    if (!mirrorSpan_) return;
+    const NativeSpan span = *mirrorSpan_;
+    mirrorSpan_.reset();
+    const long length = send(SCI_GETLENGTH), otherLength = other->send(SCI_GETLENGTH);
+    const bool fits = span.start + span.keptTail <= std::min(length, otherLength);
+    const long from = fits ? span.start : 0, keptTail = fits ? span.keptTail : 0;
+    const std::string replacement = nativeRange(from, length - keptTail);
+    other->send(SCI_SETUNDOCOLLECTION, 0);
+    other->send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), otherLength - keptTail);
+    other->SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replacement.size()), replacement.c_str());
 }
 
 QString resolveFontFamily(const QString& wanted) {

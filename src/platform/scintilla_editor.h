@@ -83,6 +83,10 @@ public:
     bool utf8Flag() const override;
     void setUtf8Flag(bool on) override;
 
+    std::optional<ChangedSpan> takeChangedSpan() override;
+    void setStyles(Pos position, TextView styles) override;
+    void mirrorTextTo(EditorFacade& target) override;
+
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     // Dropped files are for the window, not text to insert: the editor lets
@@ -101,6 +105,18 @@ private:
 
     std::uint64_t modifications_ = 0;
     QString preedit_;  // an input method's uncommitted text, shown in the document
+    // A changed span in the control's own offsets.
+    struct NativeSpan {
+        long start;
+        long keptTail;
+    };
+    void noteChange(long position, long inserted);
+    std::string nativeRange(long start, long end) const;
+
+    // Since the last styling look and the last mirror; at first the whole
+    // text.
+    std::optional<NativeSpan> stylingSpan_{NativeSpan{0, 0}};
+    std::optional<NativeSpan> mirrorSpan_{NativeSpan{0, 0}};
     mutable EditorDocument document_;
     mutable bool documentCurrent_ = true;  // an empty control, an empty document
     bool utf8Flag_ = false;

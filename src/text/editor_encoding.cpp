@@ -34,6 +34,25 @@ Pos OffsetMap::toGbk(Pos editorOffset) const {
     return mapOffset<&W::utf8, &W::utf8Length, &W::gbk, &W::gbkLength>(wide_, editorOffset);
 }
 
+std::string OffsetMap::toEditorStyles(Pos gbkStart, std::string_view gbkStyles) const {
+    std::string out;
+    const Pos end = gbkStart + static_cast<Pos>(gbkStyles.size());
+    auto wide = std::upper_bound(wide_.begin(), wide_.end(), gbkStart,
+                                 [](Pos o, const WideCharacter& w) { return o < static_cast<Pos>(w.gbk + w.gbkLength); });
+    for (Pos g = gbkStart; g < end;) {
+        if (wide != wide_.end() && static_cast<Pos>(wide->gbk) <= g) {
+            out.append(wide->utf8Length, gbkStyles[static_cast<std::size_t>(g - gbkStart)]);
+            g = wide->gbk + wide->gbkLength;
+            ++wide;
+        } else {
+            const Pos stop = wide == wide_.end() ? end : std::min<Pos>(wide->gbk, end);
+            out.append(gbkStyles.substr(static_cast<std::size_t>(g - gbkStart), static_cast<std::size_t>(stop - g)));
+            g = stop;
+        }
+    }
+    return out;
+}
+
 EditorDocument documentFromGbk(TextView gbk) {
     EditorDocument doc;
     doc.gbk = Text(gbk);

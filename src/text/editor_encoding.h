@@ -26,6 +26,12 @@ public:
     Pos toEditor(Pos gbkOffset) const;
     Pos toGbk(Pos editorOffset) const;
 
+    // The control's styles for the GBK bytes from gbkStart on, one style per
+    // GBK byte, starting at toEditor(gbkStart): every character that has a
+    // byte in range is styled whole, with the style of its first byte in
+    // range.
+    std::string toEditorStyles(Pos gbkStart, std::string_view gbkStyles) const;
+
 private:
     std::vector<WideCharacter> wide_;  // in offset order
 };

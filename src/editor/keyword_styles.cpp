@@ -1,0 +1,194 @@
+#include "editor/keyword_styles.h"
+
+#include "editor/editor_config.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lorvex {
+
+namespace {
+
+constexpr std::size_t kPairBuckets = 65536;
+constexpr std::size_t kBucketCount = kPairBuckets + 256;
+
+inline unsigned char byteAt(TextView t, std::size_t i) { return static_cast<unsigned char>(t[i]); }
+inline std::size_t charLength(TextView t, std::size_t i) { return isLeadByte(byteAt(t, i)) ? 2 : 1; }
+
+// Whether a word, walked on its own, ends on a lead byte with no partner.
+bool endsRagged(TextView word) {
+    std::size_t i = 0;
+    while (i < word.size()) i += charLength(word, i);
+    return i > word.size();
+}
+
+std::size_t bucketOf(TextView word) {
+    return word.size() == 1 ? kPairBuckets + byteAt(word, 0) : (std::size_t{byteAt(word, 0)} << 8 | byteAt(word, 1));
+}
+
+// A delimiter pair or its members, 0-based.
+struct Pair {
+    Pos open;
+    Pos close;
+};
+
+// Pairs of OPEN and CLOSE: each CLOSE that follows an OPEN (since the last
+// pair) closes a pair with the nearest OPEN before it.
+std::vector<Pair> collectPairs(TextView text, TextView open, TextView close) {
+    const std::vector<Pos> opens = successiveOccurrences(text, open);
+    const std::vector<Pos> closes = successiveOccurrences(text, close);
+    std::vector<Pair> pairs;
+    std::size_t o = 0;
+    for (const Pos c : closes) {
+        if (o == opens.size() || opens[o] > c) continue;  // no OPEN since the last pair
+        while (o + 1 < opens.size() && opens[o + 1] < c) ++o;
+        pairs.push_back({opens[o], c});
+        while (o < opens.size() && opens[o] < c) ++o;
+    }
+    return pairs;
+}
+
+// The pair that p lies strictly inside, if any.
+const Pair* pairAround(const std::vector<Pair>& pairs, Pos p) {
+    const auto after = std::upper_bound(pairs.begin(), pairs.end(), p, [](Pos v, const Pair& q) { return v <= q.open; });
+    if (after == pairs.begin()) return nullptr;
+    const Pair& pair = *(after - 1);
+    return p < pair.close ? &pair : nullptr;
+}
+
+void fill(std::string& styles, Pos start, Pos length, int style) {
+    if (start < 0 || length <= 0 || start >= len(styles)) return;
+    const Pos n = std::min(length, len(styles) - start);
+    std::memset(styles.data() + start, style, static_cast<std::size_t>(n));
+}
+
+// Keywords whose start passes `keep`, in list order.
+template <typename Keep, typename StyleOf>
+void paintKeywords(std::string& styles, const KeywordSet& keywords, const std::vector<KeywordSet::Match>& matches,
+                   Keep keep, StyleOf styleOf) {
+    for (const KeywordSet::Match& m : matches) {
+        if (keep(m.start)) fill(styles, m.start, keywords.wordLength(m.entry), styleOf(keywords.kind(m.entry)));
+    }
+}
+
+void paintHtmlPhase(std::string& styles, TextView text, TextView open, TextView close, const KeywordSet& keywords,
+                    const std::vector<KeywordSet::Match>& matches, const std::vector<Pos>& quotes) {
+    const std::vector<Pair> pairs = collectPairs(text, open, close);
+    for (const Pair& p : pairs) {
+        fill(styles, p.open, len(open), kStyleKeywordBlue);
+        fill(styles, p.close, len(close), kStyleKeywordBlue);
+    }
+    paintKeywords(
+        styles, keywords, matches, [&](Pos p) { return pairAround(pairs, p) != nullptr; },
+        [](int kind) { return kind == 1 ? kStyleKeywordBlue : kStyleKeywordRed; });
+    // A literal runs to the next quote, but never onto the pair's end.
+    auto q = quotes.begin();
+    while (q != quotes.end()) {
+        const Pair* pair = pairAround(pairs, *q);
+        if (!pair) {
+            ++q;
+            continue;
+        }
+        Pos end = (q + 1 == quotes.end() || q[1] >= pair->close) ? pair->close - 1 : q[1];
+        fill(styles, *q, end - *q + 1, kStyleString);
+        q = std::lower_bound(q + 1, quotes.end(), end + 1);
+    }
+}
+
+void paintScriptLiterals(std::string& styles, TextView text, const std::vector<Pos>& quotes) {
+    const std::vector<Pos> lineEnds = successiveOccurrences(text, "\r\n");
+    auto q = quotes.begin();
+    while (q != quotes.end()) {
+        Pos end = q + 1 == quotes.end() ? *q : q[1];
+        const auto lineEnd = std::upper_bound(lineEnds.begin(), lineEnds.end(), *q);
+        if (q + 1 != quotes.end() && lineEnd != lineEnds.end() && end > *lineEnd) end = *lineEnd;
+        fill(styles, *q, end - *q + 1, kStyleString);
+        q = std::lower_bound(q + 1, quotes.end(), end + 1);
+    }
+}
+
+}  // namespace
+
+KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(kBucketCount + 1, 0), firstByte_(256) {
+    for (const KeywordEntry& e : entries) {
+        if (!e.word.empty() && (e.kind == 1 || e.kind == 2)) words_.push_back(e);
+    }
+    std::vector<std::uint32_t> bucketed;
+    for (std::uint32_t i = 0; i < words_.size(); ++i) {
+        if (endsRagged(words_[i].word)) {
+            ragged_.push_back(i);
+        } else {
+            ++bucketStart_[bucketOf(words_[i].word) + 1];
+            firstByte_[byteAt(words_[i].word, 0)] = true;
+        }
+    }
+    for (std::size_t b = 0; b < kBucketCount; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    bucketed_.resize(bucketStart_[kBucketCount]);
+    std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (std::uint32_t i = 0; i < words_.size(); ++i) {
+        if (!endsRagged(words_[i].word)) bucketed_[next[bucketOf(words_[i].word)]++] = i;
+    }
+}
+
+// One walk over the characters of the text; at each character the words
+// filed under its first bytes are compared. An entry's next occurrence is
+// taken only after its last one ends.
+void KeywordSet::walk(TextView text, std::vector<Match>& found) const {
+    std::vector<Pos> nextFree(words_.size(), 0);
+    const std::size_t n = text.size();
+    const auto tryBucket = [&](std::size_t bucket, std::size_t i) {
+        for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
+            const std::uint32_t e = bucketed_[k];
+            const Text& w = words_[e].word;
+            const Pos at = static_cast<Pos>(i);
+            if (at < nextFree[e] || w.size() > n - i || std::memcmp(text.data() + i, w.data(), w.size()) != 0) continue;
+            found.push_back({at, e});
+            nextFree[e] = at + len(w);
+        }
+    };
+    for (std::size_t i = 0; i < n; i += charLength(text, i)) {
+        const std::size_t b0 = byteAt(text, i);
+        if (!firstByte_[b0]) continue;
+        tryBucket(kPairBuckets + b0, i);
+        if (i + 1 < n) tryBucket(b0 << 8 | byteAt(text, i + 1), i);
+    }
+}
+
+std::vector<KeywordSet::Match> KeywordSet::matches(TextView text) const {
+    std::vector<Match> found;
+    if (!bucketed_.empty()) walk(text, found);
+    for (const std::uint32_t e : ragged_) {
+        for (const Pos p : successiveOccurrences(text, words_[e].word)) found.push_back({p, e});
+    }
+    // Grouped by entry, keeping text order within each entry.
+    std::vector<std::size_t> start(words_.size() + 1, 0);
+    for (const Match& m : found) ++start[m.entry + 1];
+    for (std::size_t e = 0; e < words_.size(); ++e) start[e + 1] += start[e];
+    std::vector<Match> grouped(found.size());
+    for (const Match& m : found) grouped[start[m.entry]++] = m;
+    return grouped;
+}
+
+std::vector<Pos> successiveOccurrences(TextView text, TextView word) {
+    std::vector<Pos> found;
+    if (word.empty()) return found;
+    for (Pos p = find(text, word, 1); p != kNotFound; p = find(text, word, p + len(word))) found.push_back(p - 1);
+    return found;
+}
+
+std::string languageStyles(TextView text, int language, const KeywordSet& keywords) {
+    std::string styles(text.size(), static_cast<char>(kStyleBase));
+    const std::vector<KeywordSet::Match> matches = keywords.matches(text);
+    const std::vector<Pos> quotes = successiveOccurrences(text, "\"");
+    if (language == kLanguageHtml) {
+        paintHtmlPhase(styles, text, "\xA1\xB6", "\xA1\xB7", keywords, matches, quotes);  // 《 》
+        paintHtmlPhase(styles, text, "<", ">", keywords, matches, quotes);
+    } else {
+        paintKeywords(
+            styles, keywords, matches, [](Pos) { return true; }, [](int) { return kStyleKeywordBlue; });
+        paintScriptLiterals(styles, text, quotes);
+    }
+    return styles;
+}
+
+}  // namespace lorvex
