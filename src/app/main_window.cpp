@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/find_box.h"
 #include "editor/editor_config.h"
 #include "platform/desktop_services.h"
 #include "platform/image_strip.h"
@@ -102,7 +103,11 @@ void MainWindow::createControls(QWidget* client) {
     place(c_.progressBar, {232, 16, 240, 8});
 
     c_.gutterEditor = new ScintillaEditor(kGutterEditorDesign, client);
+    // Only its margins show; the text belongs to the main editor.
+    c_.gutterEditor->setFocusPolicy(Qt::NoFocus);
+    c_.gutterEditor->setAttribute(Qt::WA_TransparentForMouseEvents);
     c_.mainEditor = new ScintillaEditor(kMainEditorDesign, client);
+    connect(c_.mainEditor, &QsciScintillaBase::SCN_UPDATEUI, c_.mainEditor, [e = c_.mainEditor] { e->setSavePoint(); });
     c_.leftRightSplitter = new SplitterBar(Qt::Vertical, client);
     connect(c_.leftRightSplitter, &SplitterBar::moved, this, &MainWindow::onLeftRightSplitterMoved);
     createRightPane(client);
@@ -110,10 +115,9 @@ void MainWindow::createControls(QWidget* client) {
     connect(c_.topBottomSplitter, &SplitterBar::moved, this, &MainWindow::onTopBottomSplitterMoved);
     c_.hintPane = new QPlainTextEdit(client);
 
-    // The find box's nine controls come with the find and replace commands.
-    c_.findBox = new QGroupBox(QStringLiteral("寻找替换文本操作框"), client);
-    place(c_.findBox, {528, 88, 144, 152});
+    c_.findBox = new FindBox(client);
     c_.findBox->hide();
+    connectFindBox();
 
     // A transparent label with no text: it takes the first click on the code
     // area of an inactive window, so activating does not move the caret.
@@ -270,6 +274,7 @@ void MainWindow::applyPaneLayout() {
     place(c_.manualTree, panes_.manualTree);
     place(c_.topBottomSplitter, panes_.topBottomSplitter);
     place(c_.hintPane, panes_.hintPane);
+    Gutter::place(*c_.mainEditor, *c_.gutterEditor);
 }
 
 // StartupServices.

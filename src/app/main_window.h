@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/layout.h"
+#include "editor/caret_line.h"
+#include "editor/gutter.h"
 #include "app/skins.h"
 #include "app/startup.h"
 
@@ -11,6 +13,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -29,6 +32,9 @@ class QTreeWidget;
 
 namespace lorvex {
 
+class FindBox;
+class FindReplace;
+class Highlighter;
 class PreviewWindow;
 class ScintillaEditor;
 class SplitterBar;
@@ -83,7 +89,7 @@ public:
         QGroupBox* manualGroup = nullptr;
         QTabWidget* manualTabs = nullptr;
         QTreeWidget* manualTree = nullptr;
-        QGroupBox* findBox = nullptr;
+        FindBox* findBox = nullptr;
         SplitterBar* topBottomSplitter = nullptr;
         QPlainTextEdit* hintPane = nullptr;
         std::array<QLabel*, 4> statusParts{};
@@ -143,6 +149,11 @@ private:
     void insertQuotes();
     void insertDot();
     void onFilesDropped(TextView paths);
+    // The editor behaviours; the highlighter is made once the keyword lists
+    // are loaded.
+    Highlighter& highlighter();
+    FindReplace& findReplace();
+    void connectFindBox();
 
     AppState& app_;
     // The secondary windows while they are open.
@@ -153,6 +164,10 @@ private:
     LayoutState layoutState_;
     bool panesPlaced_ = false;
     std::vector<Skin> skins_;
+    std::unique_ptr<Highlighter> highlighter_;
+    std::unique_ptr<FindReplace> findReplace_;
+    Gutter gutter_;
+    CaretLine caretLine_;
 };
 
 }  // namespace lorvex

@@ -3,8 +3,12 @@
 // or timer already; the subsystem that owns it fills in the body.
 #include "app/main_window.h"
 
+#include "app/find_box.h"
 #include "app/preview_window.h"
 #include "documents/preview_page.h"
+#include "editor/find_replace.h"
+#include "editor/highlighter.h"
+#include "editor/mark_commands.h"
 #include "platform/scintilla_editor.h"
 #include "platform/web_engine_view.h"
 
@@ -21,16 +25,21 @@ Text caretLinePrefix(const EditorFacade& editor) {
 }  // namespace
 
 // Keyword highlighting of the main editor.
-void MainWindow::highlightTimerTick() {}
+void MainWindow::highlightTimerTick() {
+    highlighter().setLanguage(app_.highlightLanguage);
+    highlighter().tick(*c_.mainEditor, app_.findBoxShown, c_.findBox->findText());
+}
 // Caret and selection kept on character boundaries.
-void MainWindow::caretTimerTick() {}
+void MainWindow::caretTimerTick() { caretLine_.tick(*c_.mainEditor, app_.caretLineColour); }
 // Snapshot of the editor text for the background engine.
 void MainWindow::changeTimerTick() {}
 // Gutter copy of the text and line-number margin width.
-void MainWindow::gutterTimerTick() {}
+void MainWindow::gutterTimerTick() { gutter_.tick(*c_.mainEditor, *c_.gutterEditor); }
 // Find box caption and layout, clipboard hand-over to the command search,
 // busy animation.
-void MainWindow::searchTimerTick() {}
+void MainWindow::searchTimerTick() {
+    c_.findBox->refresh(findReplace().caption(), c_.commandSearchGroup->geometry());
+}
 // Two-way sync of the linked source file.
 void MainWindow::documentSyncTick() {}
 
@@ -56,17 +65,54 @@ void MainWindow::redoEdit() {}
 // Unlinking the source and effect files.
 void MainWindow::unloadDocuments() {}
 // Showing or hiding the find box.
-void MainWindow::toggleFindBox() {}
+void MainWindow::toggleFindBox() {
+    app_.findBoxShown = !app_.findBoxShown;
+    c_.findBox->setGeometry(c_.commandSearchGroup->geometry());
+    c_.findBox->setVisible(app_.findBoxShown);
+    c_.findBox->raise();
+}
 // The main editor's code-page flag.
 void MainWindow::toggleCodePage() {}
 // Mark insertion at the caret.
-void MainWindow::insertBookTitleMarks() {}
-void MainWindow::insertSingleBookTitleMark() {}
-void MainWindow::insertQuotes() {}
-void MainWindow::insertDot() {}
+void MainWindow::insertBookTitleMarks() { insertMark(*c_.mainEditor, Mark::BookTitlePairs); }
+void MainWindow::insertSingleBookTitleMark() { insertMark(*c_.mainEditor, Mark::BookTitle); }
+void MainWindow::insertQuotes() { insertMark(*c_.mainEditor, Mark::Quotes); }
+void MainWindow::insertDot() { insertMark(*c_.mainEditor, Mark::Dot); }
 // Linking dropped files.
 void MainWindow::onFilesDropped(TextView) {}
 // The manual tree built from the tree file's items.
 void MainWindow::showManualTree(TextView) {}
+
+// The editor behaviours, made at the first tick: the start-up sequence has
+// loaded the keyword lists by then.
+Highlighter& MainWindow::highlighter() {
+    if (!highlighter_) {
+        const LanguageData& d = app_.languageData;
+        highlighter_ = std::make_unique<Highlighter>(d.htmlKeywords, d.cssKeywords, d.jsKeywords);
+        findReplace_ = std::make_unique<FindReplace>(*highlighter_);
+    }
+    return *highlighter_;
+}
+
+FindReplace& MainWindow::findReplace() {
+    highlighter();
+    return *findReplace_;
+}
+
+void MainWindow::connectFindBox() {
+    FindBox* box = c_.findBox;
+    ScintillaEditor& editor = *c_.mainEditor;
+    connect(box, &FindBox::nextClicked, this, [this, box, &editor] { findReplace().next(editor, box->findText()); });
+    connect(box, &FindBox::previousClicked, this,
+            [this, box, &editor] { findReplace().previous(editor, box->findText()); });
+    connect(box, &FindBox::replaceAllClicked, this,
+            [this, box, &editor] { findReplace().replaceAll(editor, box->findText(), box->replaceText()); });
+    connect(box, &FindBox::replaceUpClicked, this, [this, box, &editor] {
+        findReplace().replaceAndMove(editor, box->findText(), box->replaceText(), true);
+    });
+    connect(box, &FindBox::replaceDownClicked, this, [this, box, &editor] {
+        findReplace().replaceAndMove(editor, box->findText(), box->replaceText(), false);
+    });
+}
 
 }  // namespace lorvex

@@ -41,7 +41,16 @@ constexpr int kStyleFontSize = 9;
 
 }  // namespace
 
+// Every style of the gutter editor (its lexer's, the default and the line
+// numbers') takes the main editor's font, so its lines are as high as the
+// main editor's and the numbers stay level with the text.
+constexpr int kGutterStyleCount = 40;
+
 void configureGutterEditor(EditorFacade& gutter) {
+    for (int style = 0; style < kGutterStyleCount; ++style) {
+        gutter.styleSetFont(style, gbk::kSongTypeface);
+        gutter.styleSetSize(style, kStyleFontSize);
+    }
     gutter.setLexerProperty("fold", "1");
     gutter.setLexerProperty("fold.compact", "0");
     gutter.setMarginWidth(kFoldMargin, kFoldMarginWidth);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/find_box.h"
 #include "app/startup.h"
 #include "platform/scintilla_editor.h"
 #include "support/test_support.h"
@@ -28,6 +29,8 @@
 
 namespace lorvex {
 namespace {
+
+using testing::g;
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -143,7 +146,9 @@ TEST_F(MainWindowTest, HotKeysReachTheirItemsFromTheEditor) {
         QTest::keySequence(window.controls().mainEditor, expected[i].second);
         EXPECT_EQ(triggered.count(), 1) << expected[i].first.toStdString();
     }
-    EXPECT_EQ(window.controls().mainEditor->getText(), "") << "the keys reached the editor too";
+    // The marks of Ctrl+Y, Ctrl+U, Ctrl+I and Ctrl+O, each inserted inside
+    // the one before; no key reached the editor as text.
+    EXPECT_EQ(window.controls().mainEditor->getText(), g("《《\".\"》》《》"));
 }
 
 TEST_F(MainWindowTest, HighlightLanguageItemsCheckOnlyTheChosenOne) {
@@ -180,12 +185,14 @@ TEST_F(MainWindowTest, WidgetsFollowTheLayout) {
     const PaneLayout& p = window.panes();
     EXPECT_EQ(p.hintPane.width, window.centralWidget()->width());
     EXPECT_EQ(c.gutterEditor->geometry(), toQRect(p.gutterEditor));
-    EXPECT_EQ(c.mainEditor->geometry(), toQRect(p.gutterEditor));
+    // The main editor starts right of the gutter's two margins: one digit
+    // of line numbers (10 pixels) and the fold margin (13).
+    EXPECT_EQ(c.mainEditor->geometry(), toQRect(p.gutterEditor).adjusted(23, 0, 0, 0));
     EXPECT_EQ(c.manualTree->geometry(), toQRect(p.manualTree));
     EXPECT_EQ(c.searchBox->geometry(), toQRect(p.searchBox));
 
     window.onLeftRightSplitterMoved(p.leftRightSplitter.left, p.leftRightSplitter.left - 20);
-    EXPECT_EQ(c.mainEditor->geometry(), toQRect(p.gutterEditor));
+    EXPECT_EQ(c.mainEditor->geometry(), toQRect(p.gutterEditor).adjusted(23, 0, 0, 0));
     EXPECT_EQ(c.commandSearchGroup->geometry(), toQRect(p.commandSearchGroup));
 }
 
