@@ -1,10 +1,24 @@
 #include "app/layout.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace lorvex {
 
 namespace {
 
 int trunc(double value) { return static_cast<int>(value); }
+
+constexpr int kSmallestPane = 20;
+
+// From `at`, the bar may move back until the narrowest control behind it is
+// 20 pixels and on until the narrowest one ahead is, within [0, limit].
+SplitterBounds boundsAround(int at, std::initializer_list<int> behind, std::initializer_list<int> ahead, int limit) {
+    const int low = std::max(0, at - (std::min(behind) - kSmallestPane));
+    const int high = std::min(limit, at + (std::min(ahead) - kSmallestPane));
+    return low <= high ? SplitterBounds{low, high} : SplitterBounds{at, at};
+}
+
 
 }  // namespace
 
@@ -93,5 +107,26 @@ void moveRightPaneSplitter(PaneLayout& p, int newPosition) {
 }
 
 void syncMainEditorRect(PaneLayout& p) { p.mainEditor = p.gutterEditor; }
+
+SplitterBounds leftRightSplitterBounds(const PaneLayout& p, int clientWidth) {
+    return boundsAround(p.leftRightSplitter.left, {p.gutterEditor.width},
+                        {p.commandSearchGroup.width, p.manualGroup.width, p.manualTabs.width, p.searchBox.width,
+                         p.resultList.width, p.manualTree.width},
+                        clientWidth - p.leftRightSplitter.width);
+}
+
+SplitterBounds topBottomSplitterBounds(const PaneLayout& p, int clientHeight) {
+    return boundsAround(p.topBottomSplitter.top,
+                        {p.gutterEditor.height, p.manualGroup.height, p.manualTabs.height, p.manualTree.height,
+                         p.leftRightSplitter.height},
+                        {p.hintPane.height}, clientHeight - p.topBottomSplitter.height);
+}
+
+// The search group (and its result list, 35 pixels shorter) above; the
+// manual tabs (and their tree, 20 pixels shorter) below.
+SplitterBounds rightPaneSplitterBounds(const PaneLayout& p) {
+    const int at = p.rightPaneSplitter.top;
+    return boundsAround(at, {at - 24 - 35}, {p.topBottomSplitter.top - at - 8 - 20}, p.topBottomSplitter.top);
+}
 
 }  // namespace lorvex

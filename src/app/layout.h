@@ -57,6 +57,19 @@ void moveLeftRightSplitter(PaneLayout& panes, int oldPosition, int newPosition);
 bool moveTopBottomSplitter(PaneLayout& panes, int oldPosition, int newPosition);
 void moveRightPaneSplitter(PaneLayout& panes, int newPosition);
 
+// Where a splitter bar may be let go (x for the vertical one, y for the
+// horizontal ones): every control it resizes keeps at least 20 pixels and
+// the bar stays in the window. A window too small for that keeps the bar
+// where it is.
+struct SplitterBounds {
+    int low;
+    int high;
+    friend bool operator==(const SplitterBounds&, const SplitterBounds&) = default;
+};
+SplitterBounds leftRightSplitterBounds(const PaneLayout& panes, int clientWidth);
+SplitterBounds topBottomSplitterBounds(const PaneLayout& panes, int clientHeight);
+SplitterBounds rightPaneSplitterBounds(const PaneLayout& panes);
+
 // The main editor takes the gutter editor's rectangle.
 void syncMainEditorRect(PaneLayout& panes);
 

@@ -114,6 +114,7 @@ void MainWindow::createControls(QWidget* client) {
     c_.topBottomSplitter = new SplitterBar(Qt::Horizontal, client);
     connect(c_.topBottomSplitter, &SplitterBar::moved, this, &MainWindow::onTopBottomSplitterMoved);
     c_.hintPane = new QPlainTextEdit(client);
+    passFileDropsOn(c_.hintPane);
 
     c_.findBox = new FindBox(client);
     c_.findBox->hide();
@@ -135,6 +136,7 @@ void MainWindow::createRightPane(QWidget* client) {
         "QGroupBox{font-size:10px;margin-top:5px;padding:0}"
         "QGroupBox::title{subcontrol-origin:margin;subcontrol-position:top left;left:6px;top:-1px;padding:0 2px}"));
     c_.searchBox = new QLineEdit(c_.commandSearchGroup);
+    passFileDropsOn(c_.searchBox);
     c_.searchBox->setFont(songTypeface());
     c_.resultList = new QListWidget(c_.commandSearchGroup);
     c_.resultList->setFont(songTypeface());
@@ -275,6 +277,12 @@ void MainWindow::applyPaneLayout() {
     place(c_.topBottomSplitter, panes_.topBottomSplitter);
     place(c_.hintPane, panes_.hintPane);
     Gutter::place(*c_.mainEditor, *c_.gutterEditor);
+    const QSize client = centralWidget()->size();
+    for (const auto& [bar, bounds] : {std::pair{c_.leftRightSplitter, leftRightSplitterBounds(panes_, client.width())},
+                                      std::pair{c_.topBottomSplitter, topBottomSplitterBounds(panes_, client.height())},
+                                      std::pair{c_.rightPaneSplitter, rightPaneSplitterBounds(panes_)}}) {
+        bar->setBounds(bounds.low, bounds.high);
+    }
 }
 
 // StartupServices.

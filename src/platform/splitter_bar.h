@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <climits>
+
 namespace lorvex {
 
 class SplitterBar : public QWidget {
@@ -14,6 +16,8 @@ public:
     SplitterBar(Qt::Orientation orientation, QWidget* parent);
 
     int position() const;
+    // Where the bar may be dragged to; anywhere until set.
+    void setBounds(int low, int high);
 
 signals:
     void moved(int oldPosition, int newPosition);
@@ -24,11 +28,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int pointerPosition(QMouseEvent* event) const;
+    int barPositionFor(QMouseEvent* event) const;
 
     Qt::Orientation orientation_;
     int dragStart_ = -1;  // position of the bar when the drag began
     int grabOffset_ = 0;  // where in the bar the pointer took hold
+    int low_ = INT_MIN;
+    int high_ = INT_MAX;
 };
 
 }  // namespace lorvex

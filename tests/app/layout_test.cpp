@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lorvex {
 namespace {
 
@@ -158,6 +160,44 @@ TEST(Layout, TopBottomSplitterMovesAndRefusesToCrushTheManualGroup) {
         EXPECT_EQ(panes.leftRightSplitter.height, before.leftRightSplitter.height + c.d);
         EXPECT_EQ(panes.manualTree.height, before.manualTree.height + c.d);
     }
+}
+
+// A bar dragged out of reach would leave panes with negative sizes that no
+// resize repairs: each bar stops where a control it resizes is 20 pixels,
+// and inside the window.
+TEST(SplitterBounds, KeepEveryPaneAtLeastTwentyPixels) {
+    PaneLayout p;
+    layOutPanes(p, 714, 488, 1.0f, 1.0f);
+    const SplitterBounds lr = leftRightSplitterBounds(p, 714);
+    const int narrowest = std::min({p.searchBox.width, p.resultList.width, p.manualTree.width, p.manualGroup.width});
+    EXPECT_EQ(lr, (SplitterBounds{p.leftRightSplitter.left - p.gutterEditor.width + 20,
+                                  p.leftRightSplitter.left + narrowest - 20}));
+    PaneLayout right = p;
+    moveLeftRightSplitter(right, right.leftRightSplitter.left, lr.high);
+    EXPECT_EQ(std::min({right.searchBox.width, right.resultList.width, right.manualTree.width}), 20);
+
+    const SplitterBounds tb = topBottomSplitterBounds(p, 488);
+    PaneLayout down = p;
+    moveTopBottomSplitter(down, down.topBottomSplitter.top, tb.high);
+    EXPECT_EQ(down.hintPane.height, 20);
+    PaneLayout up = p;
+    moveTopBottomSplitter(up, up.topBottomSplitter.top, tb.low);
+    EXPECT_EQ(std::min({up.gutterEditor.height, up.manualGroup.height, up.manualTree.height}), 20);
+
+    const SplitterBounds rp = rightPaneSplitterBounds(p);
+    PaneLayout top = p;
+    moveRightPaneSplitter(top, rp.low);
+    EXPECT_EQ(top.resultList.height, 20);
+    moveRightPaneSplitter(top, rp.high);
+    EXPECT_EQ(top.manualTree.height, 20);
+}
+
+TEST(SplitterBounds, ATinyWindowKeepsTheBarWhereItIs) {
+    PaneLayout p;
+    layOutPanes(p, 60, 60, 1.0f, 1.0f);
+    const SplitterBounds b = topBottomSplitterBounds(p, 60);
+    EXPECT_EQ(b.low, p.topBottomSplitter.top);
+    EXPECT_EQ(b.high, p.topBottomSplitter.top);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QDragEnterEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,22 +58,31 @@ TEST_F(MainWindowTest, StartsFromAnEmptyDataDirectoryWithoutAMessage) {
     EXPECT_TRUE(window.acceptDrops());
 }
 
-// The editors cover most of the window; files dropped on them reach the
-// window's drop target, while dragged text stays the editor's.
-TEST_F(MainWindowTest, FilesDraggedOverTheEditorReachTheWindow) {
+// The editors cover most of the window; files dropped on them, on the hint
+// pane or on the search box reach the window's drop target, while dragged
+// text stays the control's.
+TEST_F(MainWindowTest, FilesDraggedOverTheControlsReachTheWindow) {
     window.show();
-    QWidget* viewport = window.controls().mainEditor->viewport();
+    const auto& c = window.controls();
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile("/tmp/a.txt")});
     files.setText("/tmp/a.txt");  // as file managers offer it
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    EXPECT_TRUE(enter.isAccepted());
+    QMimeData text;
+    text.setText("abc");
+    for (QWidget* target : {c.mainEditor->viewport(), c.hintPane->viewport(), static_cast<QWidget*>(c.searchBox)}) {
+        window.setAcceptDrops(true);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
 
-    window.setAcceptDrops(false);
-    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &refused);
-    EXPECT_FALSE(refused.isAccepted());
+        window.setAcceptDrops(false);
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &refused);
+        EXPECT_FALSE(refused.isAccepted()) << target->metaObject()->className() << " took the files as text";
+        QDragEnterEvent dragged(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dragged);
+        EXPECT_TRUE(dragged.isAccepted()) << target->metaObject()->className();
+    }
 }
 
 TEST_F(MainWindowTest, ControlsCarryTheirCaptions) {

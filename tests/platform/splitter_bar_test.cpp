@@ -36,5 +36,21 @@ TEST(SplitterBar, ReportsOldAndNewPositionWhenReleased) {
     }
 }
 
+TEST(SplitterBar, StopsAtItsBounds) {
+    QWidget parent;
+    parent.resize(800, 600);
+    SplitterBar bar(Qt::Vertical, &parent);
+    bar.setGeometry(482, 40, 5, 392);
+    bar.setBounds(100, 600);
+    parent.show();
+    QSignalSpy moved(&bar, &SplitterBar::moved);
+    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, bar.mapFromParent(QPoint(484, 100)));
+    QTest::mouseMove(&bar, bar.mapFromParent(QPoint(900, 100)));
+    EXPECT_EQ(bar.x(), 600);
+    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, bar.mapFromParent(QPoint(-50, 100)));
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved[0][1].toInt(), 100);
+}
+
 }  // namespace
 }  // namespace lorvex
