@@ -12,6 +12,12 @@ namespace {
 
 void place(QWidget* widget, const Rect& r) { widget->setGeometry(r.left, r.top, r.width, r.height); }
 
+// The fields hold the user's text: converted exactly, as the editor's is.
+Text fieldText(const QLineEdit* field) {
+    std::vector<WideCharacter> wide;
+    return utf8ToGbkExact(field->text().toStdString(), wide);
+}
+
 }  // namespace
 
 FindBox::FindBox(QWidget* parent)
@@ -30,11 +36,11 @@ FindBox::FindBox(QWidget* parent)
     connect(next_, &QPushButton::clicked, this, &FindBox::nextClicked);
     connect(replaceUp_, &QPushButton::clicked, this, &FindBox::replaceUpClicked);
     connect(replaceDown_, &QPushButton::clicked, this, &FindBox::replaceDownClicked);
-    refresh(utf8ToGbk("寻找替换文本操作框"), QRect(528, 88, 144, 152));
+    refresh(utf8ToGbk("寻找替换文本操作框"), QRect(528, 88, 144, 152));  // the design place
 }
 
-Text FindBox::findText() const { return utf8ToGbk(findField_->text().toStdString()); }
-Text FindBox::replaceText() const { return utf8ToGbk(replaceField_->text().toStdString()); }
+Text FindBox::findText() const { return fieldText(findField_); }
+Text FindBox::replaceText() const { return fieldText(replaceField_); }
 
 void FindBox::refresh(TextView caption, const QRect& box) {
     setTitle(QString::fromStdString(gbkToUtf8(caption)));

@@ -74,6 +74,14 @@ TEST_F(EditorBehaviours, KeywordsTakeTheirColoursAsYouType) {
     EXPECT_TRUE(eventually([&] { return styleAt(8) == 3 && styleAt(10) == 3; }));
 }
 
+// Nothing reads the control's modified state: every update sets the save
+// point again.
+TEST_F(EditorBehaviours, UpdatesSetTheSavePoint) {
+    type(&editor(), QStringLiteral("x"));
+    EXPECT_TRUE(eventually([&] { return editor().SendScintilla(QsciScintillaBase::SCI_GETMODIFY) == 0; }));
+    EXPECT_TRUE(editor().canUndo());
+}
+
 // Pinyin composition: the composing text stands in the document while the
 // timers run; the committed word takes its colour.
 TEST_F(EditorBehaviours, InputMethodCompositionIsColouredAfterTheCommit) {

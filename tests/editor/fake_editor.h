@@ -131,8 +131,11 @@ private:
     // component does.
     void edit(Pos at, Pos removed, TextView inserted) {
         const Pos tailBefore = len(text_) - at - removed;
-        text_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), inserted);
-        styles.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), inserted.size(), '\0');
+        const auto from = static_cast<std::size_t>(at);
+        text_.erase(from, static_cast<std::size_t>(removed));
+        text_.insert(from, inserted);
+        styles.erase(from, static_cast<std::size_t>(removed));
+        styles.insert(from, inserted.size(), '\0');
         count_ += (removed > 0) + !inserted.empty();
         if (removed == 0 && inserted.empty()) return;
         ChangedSpan span{at, tailBefore};

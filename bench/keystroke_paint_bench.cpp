@@ -1,0 +1,153 @@
+// Keystroke-to-paint latency of the real main window: a timer thread posts
+// key presses to the main editor, and each is timed from its posting to the
+// end of the next paint of the editor. Every timer of the window runs as in
+// use (highlighting switched off by stopping its timer for the "off" runs).
+// Reported per run: latency median, 95th percentile and worst, the CPU time
+// of the whole process per keystroke (all threads), and the CPU share while
+// idle afterwards.
+//
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
+// (QT_QPA_PLATFORM=xcb under xvfb-run for an X server).
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "platform/scintilla_editor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace lorvex;
+using Clock = std::chrono::steady_clock;
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Times the end of every paint of a widget and matches it to the keys
+// posted before it.
+class PaintClock : public QObject {
+public:
+    void posted(Clock::time_point at) {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(at);
+    }
+    std::vector<double> latenciesMs() const {
+        std::lock_guard lock(mutex_);
+        return done_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || inside_) return false;
+        inside_ = true;
+        QApplication::sendEvent(watched, event);  // the paint itself
+        inside_ = false;
+        const Clock::time_point end = Clock::now();
+        std::lock_guard lock(mutex_);
+        for (const Clock::time_point at : waiting_) done_.push_back(std::chrono::duration<double, std::milli>(end - at).count());
+        waiting_.clear();
+        return true;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Clock::time_point> waiting_;
+    std::vector<double> done_;
+    bool inside_ = false;
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void runEventLoopFor(std::chrono::milliseconds span) {
+    const Clock::time_point end = Clock::now() + span;
+    while (Clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Arguments: document size in bytes, highlighting on (1) or off (0).
+void BM_KeystrokeToPaint(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const bool highlighting = state.range(1) != 0;
+    constexpr int kKeys = 120;
+    constexpr auto kGap = std::chrono::milliseconds(40);
+
+    AppState app;
+    app.dataDir = LORVEX_DATA_DIR;
+    MainWindow window(app);
+    onMainWindowCreated(app, window);
+    window.show();
+    ScintillaEditor& editor = *window.controls().mainEditor;
+    const Text line = "\xC8\xE7\xB9\xFB (x > 1) { \xB5\xAF\xB3\xF6(\"\xC4\xE3\xBA\xC3\"); } \xA1\xB6\xCD\xF8\xD2\xB3\xA1\xB7\r\n";
+    Text text;
+    while (text.size() < size) text += line;
+    editor.setText(text);
+    editor.goToPosition(editor.length());
+    editor.setFocus();
+    if (!highlighting) window.timers().highlight->stop();
+    runEventLoopFor(std::chrono::milliseconds(1500));  // first styling, gutter copy, engine run
+
+    PaintClock clock;
+    editor.viewport()->installEventFilter(&clock);
+    for (auto _ : state) {
+        std::atomic<bool> typing = true;
+        const double cpuBefore = processCpuSeconds();
+        std::thread typist([&] {
+            for (int i = 0; i < kKeys; ++i) {
+                std::this_thread::sleep_for(kGap);
+                const QString letter(QChar(u'a' + i % 26));
+                clock.posted(Clock::now());
+                QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+                QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+            }
+            typing = false;
+        });
+        while (typing) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        typist.join();
+        runEventLoopFor(std::chrono::milliseconds(300));
+        const double cpuTyping = processCpuSeconds() - cpuBefore;
+        const double idleBefore = processCpuSeconds();
+        runEventLoopFor(std::chrono::milliseconds(3000));
+        const double idle = processCpuSeconds() - idleBefore;
+
+        const std::vector<double> ms = clock.latenciesMs();
+        state.counters["p50_ms"] = percentile(ms, 0.5);
+        state.counters["p95_ms"] = percentile(ms, 0.95);
+        state.counters["max_ms"] = percentile(ms, 1.0);
+        state.counters["cpu_ms_per_key"] = cpuTyping * 1000.0 / kKeys;
+        state.counters["idle_cpu_pct"] = idle / 3.0 * 100.0;
+        state.counters["keys_painted"] = static_cast<double>(ms.size());
+    }
+    editor.viewport()->removeEventFilter(&clock);
+}
+BENCHMARK(BM_KeystrokeToPaint)
+    ->ArgsProduct({{1 << 10, 1 << 20}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
