@@ -48,12 +48,16 @@ std::vector<Pair> collectPairs(TextView text, TextView open, TextView close) {
     return pairs;
 }
 
-// The pair that p lies strictly inside, if any.
-const Pair* pairAround(const std::vector<Pair>& pairs, Pos p) {
-    const auto after = std::upper_bound(pairs.begin(), pairs.end(), p, [](Pos v, const Pair& q) { return v <= q.open; });
-    if (after == pairs.begin()) return nullptr;
-    const Pair& pair = *(after - 1);
-    return p < pair.close ? &pair : nullptr;
+// Which bytes lie strictly inside a pair, one flag per byte.
+std::vector<char> insidePairs(const std::vector<Pair>& pairs, std::size_t size) {
+    std::vector<char> inside(size, 0);
+    for (const Pair& p : pairs) std::fill(inside.begin() + p.open + 1, inside.begin() + p.close, 1);
+    return inside;
+}
+
+// The end of the pair that p lies inside (p inside some pair).
+Pos closeAround(const std::vector<Pair>& pairs, Pos p) {
+    return std::upper_bound(pairs.begin(), pairs.end(), p, [](Pos v, const Pair& q) { return v < q.close; })->close;
 }
 
 void fill(std::string& styles, Pos start, Pos length, int style) {
@@ -78,18 +82,19 @@ void paintHtmlPhase(std::string& styles, TextView text, TextView open, TextView 
         fill(styles, p.open, len(open), kStyleKeywordBlue);
         fill(styles, p.close, len(close), kStyleKeywordBlue);
     }
+    const std::vector<char> inside = insidePairs(pairs, text.size());
     paintKeywords(
-        styles, keywords, matches, [&](Pos p) { return pairAround(pairs, p) != nullptr; },
+        styles, keywords, matches, [&](Pos p) { return inside[static_cast<std::size_t>(p)] != 0; },
         [](int kind) { return kind == 1 ? kStyleKeywordBlue : kStyleKeywordRed; });
     // A literal runs to the next quote, but never onto the pair's end.
     auto q = quotes.begin();
     while (q != quotes.end()) {
-        const Pair* pair = pairAround(pairs, *q);
-        if (!pair) {
+        if (!inside[static_cast<std::size_t>(*q)]) {
             ++q;
             continue;
         }
-        Pos end = (q + 1 == quotes.end() || q[1] >= pair->close) ? pair->close - 1 : q[1];
+        const Pos close = closeAround(pairs, *q);
+        Pos end = (q + 1 == quotes.end() || q[1] >= close) ? close - 1 : q[1];
         fill(styles, *q, end - *q + 1, kStyleString);
         q = std::lower_bound(q + 1, quotes.end(), end + 1);
     }
@@ -109,7 +114,7 @@ void paintScriptLiterals(std::string& styles, TextView text, const std::vector<P
 
 }  // namespace
 
-KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(kBucketCount + 1, 0), firstByte_(256) {
+KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(kBucketCount + 1, 0) {
     for (const KeywordEntry& e : entries) {
         if (!e.word.empty() && (e.kind == 1 || e.kind == 2)) words_.push_back(e);
     }
@@ -118,8 +123,10 @@ KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(
         if (endsRagged(words_[i].word)) {
             ragged_.push_back(i);
         } else {
-            ++bucketStart_[bucketOf(words_[i].word) + 1];
+            const std::size_t bucket = bucketOf(words_[i].word);
+            ++bucketStart_[bucket + 1];
             firstByte_[byteAt(words_[i].word, 0)] = true;
+            if (bucket < kPairBuckets) pairUsed_[bucket] = true;
         }
     }
     for (std::size_t b = 0; b < kBucketCount; ++b) bucketStart_[b + 1] += bucketStart_[b];
@@ -150,7 +157,9 @@ void KeywordSet::walk(TextView text, std::vector<Match>& found) const {
         const std::size_t b0 = byteAt(text, i);
         if (!firstByte_[b0]) continue;
         tryBucket(kPairBuckets + b0, i);
-        if (i + 1 < n) tryBucket(b0 << 8 | byteAt(text, i + 1), i);
+        if (i + 1 == n) continue;
+        const std::size_t pair = b0 << 8 | byteAt(text, i + 1);
+        if (pairUsed_[pair]) tryBucket(pair, i);
     }
 }
 

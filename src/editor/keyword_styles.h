@@ -23,6 +23,7 @@
 #include "langdata/language_data.h"
 #include "text/gbk_text.h"
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ private:
     // only byte), each bucket in list order.
     std::vector<std::uint32_t> bucketStart_;  // 65536 + 256 + 1 offsets into bucketed_
     std::vector<std::uint32_t> bucketed_;
-    std::vector<bool> firstByte_;
+    std::bitset<256> firstByte_;
+    std::bitset<65536> pairUsed_;  // the buckets of words of two bytes or more that hold one
 };
 
 // The styles of text under the given language's rules.
