@@ -3,23 +3,26 @@
 // end of the next paint of the editor. Every timer of the window runs as in
 // use (highlighting switched off by stopping its timer for the "off" runs).
 // Reported per run: latency median, 95th percentile and worst, the CPU time
-// of the whole process per keystroke (all threads), and the CPU share while
-// idle afterwards.
+// of the whole process per keystroke (all threads) and of the user-interface
+// thread alone, and the CPU share while idle afterwards.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
-// (QT_QPA_PLATFORM=xcb under xvfb-run for an X server).
+// (QT_QPA_PLATFORM=xcb under xvfb-run for an X server). For trying the
+// component's settings, LORVEX_BENCH_MESSAGES="message:wParam:lParam,..."
+// sends messages to the main editor before typing, and LORVEX_BENCH_STOP=
+// "gutter,caret,search" stops those timers.
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "platform/scintilla_editor.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -31,11 +34,13 @@ namespace {
 using namespace lorvex;
 using Clock = std::chrono::steady_clock;
 
-double processCpuSeconds() {
+double cpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double processCpuSeconds() { return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+double uiThreadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // Times the end of every paint of a widget and matches it to the keys
 // posted before it.
@@ -76,9 +81,11 @@ double percentile(std::vector<double> v, double p) {
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
+// Waits in the event loop, without spinning, so idle time costs no CPU.
 void runEventLoopFor(std::chrono::milliseconds span) {
-    const Clock::time_point end = Clock::now() + span;
-    while (Clock::now() < end) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // Arguments: document size in bytes, highlighting on (1) or off (0).
@@ -101,13 +108,26 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
     editor.goToPosition(editor.length());
     editor.setFocus();
     if (!highlighting) window.timers().highlight->stop();
+    const MainWindow::Timers& timers = window.timers();
+    const std::pair<const char*, QTimer*> named[] = {{"gutter", timers.gutter}, {"caret", timers.caret},
+                                                      {"search", timers.search}, {"change", timers.change},
+                                                      {"documentSync", timers.documentSync}};
+    for (const QString& name : qEnvironmentVariable("LORVEX_BENCH_STOP").split(u',', Qt::SkipEmptyParts)) {
+        for (const auto& [timerName, timer] : named) {
+            if (name == QLatin1String(timerName)) timer->stop();
+        }
+    }
+    for (const QString& m : qEnvironmentVariable("LORVEX_BENCH_MESSAGES").split(u',', Qt::SkipEmptyParts)) {
+        const QStringList parts = m.split(u':');
+        editor.SendScintilla(parts.value(0).toUInt(), parts.value(1).toULong(), parts.value(2).toLong());
+    }
     runEventLoopFor(std::chrono::milliseconds(1500));  // first styling, gutter copy, engine run
 
     PaintClock clock;
     editor.viewport()->installEventFilter(&clock);
     for (auto _ : state) {
-        std::atomic<bool> typing = true;
-        const double cpuBefore = processCpuSeconds();
+        QEventLoop typing;
+        const double cpuBefore = processCpuSeconds(), uiBefore = uiThreadCpuSeconds();
         std::thread typist([&] {
             for (int i = 0; i < kKeys; ++i) {
                 std::this_thread::sleep_for(kGap);
@@ -116,12 +136,12 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
                 QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter));
                 QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter));
             }
-            typing = false;
+            QMetaObject::invokeMethod(&typing, &QEventLoop::quit, Qt::QueuedConnection);
         });
-        while (typing) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        typing.exec();
         typist.join();
         runEventLoopFor(std::chrono::milliseconds(300));
-        const double cpuTyping = processCpuSeconds() - cpuBefore;
+        const double cpuTyping = processCpuSeconds() - cpuBefore, uiTyping = uiThreadCpuSeconds() - uiBefore;
         const double idleBefore = processCpuSeconds();
         runEventLoopFor(std::chrono::milliseconds(3000));
         const double idle = processCpuSeconds() - idleBefore;
@@ -131,6 +151,7 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
         state.counters["p95_ms"] = percentile(ms, 0.95);
         state.counters["max_ms"] = percentile(ms, 1.0);
         state.counters["cpu_ms_per_key"] = cpuTyping * 1000.0 / kKeys;
+        state.counters["ui_cpu_ms_per_key"] = uiTyping * 1000.0 / kKeys;
         state.counters["idle_cpu_pct"] = idle / 3.0 * 100.0;
         state.counters["keys_painted"] = static_cast<double>(ms.size());
     }
