@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -182,9 +183,13 @@ TEST_F(DocumentLinkTest, ASourceThatCannotBeReadLeavesTheEditorAlone) {
         ASSERT_EQ(open(file), "");
         r.spoil(file);
         editor.replacements = 0;
-        link.syncTick(editor);
         editor.content = "kept and edited";
-        link.syncTick(editor);
+        // A FIFO must not hold the tick up waiting for a writer.
+        const auto ticks = std::async(std::launch::async, [&] {
+            link.syncTick(editor);
+            link.syncTick(editor);
+        });
+        ASSERT_EQ(ticks.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         EXPECT_EQ(editor.content, "kept and edited");
         EXPECT_EQ(editor.replacements, 0);
         EXPECT_TRUE(contains(link.sourceStatus(), r.note)) << gbkToUtf8(link.sourceStatus());
@@ -200,8 +205,6 @@ TEST_F(DocumentLinkTest, ASourceThatCannotBeReadLeavesTheEditorAlone) {
 
 TEST_F(DocumentLinkTest, WhatIsNotADocumentIsRefusedAndNothingIsLinked) {
     fs::create_directory(at("folder.txt"));
-    ASSERT_EQ(::mkfifo(at("pipe.txt").c_str(), 0600), 0);
-    ASSERT_EQ(::mkfifo(at("pipe.html").c_str(), 0600), 0);
     writeFile(at("binary.txt"), std::string("MZ\0\0", 4));
     writeFile(at("binary.html"), std::string("<p>\0</p>", 8));
     writeFile(at("data.txt"), "the program's own");
@@ -220,7 +223,12 @@ TEST_F(DocumentLinkTest, WhatIsNotADocumentIsRefusedAndNothingIsLinked) {
     editor.content = "the user's text";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const Text message = open(at(r.name));
+        Text message;
+        if (std::string_view(r.name).starts_with("pipe")) {
+            EXPECT_TRUE(testing::runsWithoutWaitingOnFifo(at(r.name), [&] { message = open(at(r.name)); }));
+        } else {
+            message = open(at(r.name));
+        }
         EXPECT_TRUE(contains(message, r.reason)) << gbkToUtf8(message);
         EXPECT_TRUE(contains(message, r.name));
         EXPECT_TRUE(source.empty());

@@ -97,11 +97,9 @@ TEST_F(EffectOutputTest, AFileThatCannotBeBackedUpIsNotOverwritten) {
 
 TEST_F(EffectOutputTest, OnlyRegularFilesAreWritten) {
     fs::create_directory(at("folder.html"));
-    ASSERT_EQ(::mkfifo(at("pipe.html").c_str(), 0600), 0);
-    for (const char* name : {"folder.html", "pipe.html"}) {
-        SCOPED_TRACE(name);
-        EXPECT_FALSE(writer.write(at(name), "<p>x</p>").written);
-    }
+    EXPECT_FALSE(writer.write(at("folder.html"), "<p>x</p>").written);
+    EXPECT_TRUE(testing::runsWithoutWaitingOnFifo(
+        at("pipe.html"), [&] { EXPECT_FALSE(writer.write(at("pipe.html"), "<p>x</p>").written); }));
     EXPECT_TRUE(fs::is_directory(at("folder.html")));
     EXPECT_TRUE(fs::is_fifo(at("pipe.html")));
 }
