@@ -2,6 +2,7 @@
 // released after the message loop ends.
 #pragma once
 
+#include "documents/document_link.h"
 #include "editor/editor_facade.h"
 #include "langdata/language_data.h"
 #include "langdata/table_file.h"
@@ -35,6 +36,10 @@ struct AppState {
     Text documentKind;
     Text sourceFilePath;
     Text effectFilePath;
+    // The engine writes the English into a linked effect file through this
+    // writer, which backs the file up before its first overwrite.
+    EffectFileWriter effectWriter{defaultBackupDirectory()};
+    DocumentLink documents{{sourceFilePath, effectFilePath, documentKind, documentSyncIdle}, effectWriter};
 
     // The preview's keyword search: the caret line prefix of the last search
     // made, kept from one opening of the window to the next.

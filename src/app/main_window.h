@@ -69,6 +69,10 @@ public:
 
     const PaneLayout& panes() const { return panes_; }
 
+    // Links each path in turn as if chosen in the open dialog; a refused one
+    // is explained in a message box.
+    void openDocuments(const TextList& paths);
+
     // The controls, by role.
     struct Controls {
         QToolBar* toolBar = nullptr;
@@ -149,6 +153,7 @@ private:
     void insertQuotes();
     void insertDot();
     void onFilesDropped(TextView paths);
+    void showDocumentStatus();
     // The editor behaviours; the highlighter is made once the keyword lists
     // are loaded.
     Highlighter& highlighter();

@@ -40,11 +40,7 @@ void MainWindow::gutterTimerTick() { gutter_.tick(*c_.mainEditor, *c_.gutterEdit
 void MainWindow::searchTimerTick() {
     c_.findBox->refresh(findReplace().caption(), c_.commandSearchGroup->geometry());
 }
-// Two-way sync of the linked source file.
-void MainWindow::documentSyncTick() {}
 
-// Linking a document through the file-open dialog.
-void MainWindow::openDocument() {}
 // The generated-code window.
 void MainWindow::openGeneratedCodeWindow() {}
 // The preview window: one at a time, brought to the front when open.
@@ -62,8 +58,6 @@ void MainWindow::translateToEnglish() {}
 // Undo and redo of the main editor.
 void MainWindow::undoEdit() {}
 void MainWindow::redoEdit() {}
-// Unlinking the source and effect files.
-void MainWindow::unloadDocuments() {}
 // Showing or hiding the find box.
 void MainWindow::toggleFindBox() {
     app_.findBoxShown = !app_.findBoxShown;
@@ -78,8 +72,6 @@ void MainWindow::insertBookTitleMarks() { insertMark(*c_.mainEditor, Mark::BookT
 void MainWindow::insertSingleBookTitleMark() { insertMark(*c_.mainEditor, Mark::BookTitle); }
 void MainWindow::insertQuotes() { insertMark(*c_.mainEditor, Mark::Quotes); }
 void MainWindow::insertDot() { insertMark(*c_.mainEditor, Mark::Dot); }
-// Linking dropped files.
-void MainWindow::onFilesDropped(TextView) {}
 // The manual tree built from the tree file's items.
 void MainWindow::showManualTree(TextView) {}
 

@@ -2,6 +2,7 @@
 #include "cli/cli_options.h"
 
 #include "files/regular_file.h"
+#include "langdata/data_location.h"
 #include "langdata/language_data.h"
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
@@ -90,7 +91,7 @@ void checkNeededFiles(const DataDir& dir, const DataFileFaults& faults, const Op
 }
 
 LanguageData loadData(const Options& options) {
-    const DataDir dir = options.dataDir ? DataDir(*options.dataDir) : executableDirectory();
+    const DataDir dir = options.dataDir ? DataDir(*options.dataDir) : programDataDirectory();
     std::error_code error;
     if (!fs::is_directory(dir, error)) throw UsageError("data directory '" + dir.string() + "' not found");
     LanguageData data;

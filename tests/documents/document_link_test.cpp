@@ -1,5 +1,8 @@
 #include "documents/document_link.h"
 
+#include "documents/preview_page.h"
+#include "documents/program_files.h"
+
 #include "support/scratch_files.h"
 #include "support/test_support.h"
 #include "text/gbk_literals.h"
@@ -237,6 +240,19 @@ TEST_F(DocumentLinkTest, WhatIsNotADocumentIsRefusedAndNothingIsLinked) {
     }
     EXPECT_EQ(readFile(at("binary.txt")), std::string("MZ\0\0", 4));
     EXPECT_EQ(fs::file_size(at("big.txt")), kMaxDocumentBytes + 1);
+}
+
+TEST_F(DocumentLinkTest, TheProgramsDataFilesAndPreviewPageAreNotDocuments) {
+    link.setProgramFiles(programFiles(dir.path()));
+    dir.writeTable("/czz.txt", {"颜色｜color"});
+    dir.writeTable("/软件信息/html.txt", {"段落"});
+    writeFile(previewPagePath(dir.path()), "<p>preview</p>");
+    for (const fs::path& own : {dir.path() / "czz.txt", dir.path() / "软件信息" / "html.txt",
+                                previewPagePath(dir.path()), dir.path() / "共同文本"}) {
+        SCOPED_TRACE(own);
+        EXPECT_TRUE(contains(open(own), "本程序自己的文件"));
+    }
+    EXPECT_EQ(open(dir.path() / "page.txt"), "");
 }
 
 TEST_F(DocumentLinkTest, TheSourceAndTheEffectCannotBeOneFile) {
