@@ -53,12 +53,12 @@ bool isValidUtf8(std::string_view bytes) {
 
 DocumentText decodeDocument(std::string_view bytes, DocumentEncoding asciiEncoding) {
     if (isAscii(bytes)) return {Text(bytes), asciiEncoding};
-    if (isValidUtf8(bytes)) return {utf8ToGbk(bytes), DocumentEncoding::Utf8};
+    if (isValidUtf8(bytes)) return {utf8ToGbkExact(bytes), DocumentEncoding::Utf8};
     return {Text(bytes), DocumentEncoding::Gbk};
 }
 
 std::string encodeDocument(TextView text, DocumentEncoding encoding) {
-    return encoding == DocumentEncoding::Utf8 ? gbkToUtf8(text) : std::string(text);
+    return encoding == DocumentEncoding::Utf8 ? gbkToUtf8Exact(text) : std::string(text);
 }
 
 std::string_view encodingName(DocumentEncoding encoding) {

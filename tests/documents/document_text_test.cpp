@@ -36,6 +36,17 @@ TEST(DocumentText, NonAsciiUtf8IsReadAsUtf8AndWrittenBackTheSame) {
     EXPECT_EQ(encodeDocument(read.text, read.encoding), utf8);
 }
 
+// Editor text that holds a byte forming no character (pasted from a file in
+// another encoding, say) comes back from a UTF-8 document unchanged.
+TEST(DocumentText, AUtf8DocumentCarriesStrayBytesThereAndBack) {
+    const Text text = g("中") + "\xFF" + "x";
+    const std::string stored = encodeDocument(text, DocumentEncoding::Utf8);
+    EXPECT_TRUE(isValidUtf8(stored));
+    const DocumentText read = decodeDocument(stored);
+    EXPECT_EQ(read.encoding, DocumentEncoding::Utf8);
+    EXPECT_EQ(read.text, text);
+}
+
 TEST(DocumentText, GbkAndStrayBytesAreKeptByteForByte) {
     for (const std::string& bytes : {g("段落 中文"), std::string("caf\xE9 \xFF\x80")}) {
         const DocumentText read = decodeDocument(bytes);
