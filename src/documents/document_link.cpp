@@ -73,7 +73,10 @@ DocumentLink::DocumentLink(LinkedDocuments state, EffectFileWriter& effectWriter
 
 Text DocumentLink::open(TextView path, DocumentEditor& editor) {
     if (path.empty()) return {};
-    const std::filesystem::path file = std::filesystem::absolute(toFilePath(path)).lexically_normal();
+    std::filesystem::path file = toFilePath(path);
+    std::error_code error;  // without a working directory the path is taken as given
+    if (auto absolute = std::filesystem::absolute(file, error); !error) file = std::move(absolute);
+    file = file.lexically_normal();
     Text name = toPathText(file);
     const bool asSource = right(name, 4) == ".txt";
     DocumentRead read = readDocumentFile(file);
