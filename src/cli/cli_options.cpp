@@ -14,8 +14,9 @@ Chinese-keyword code, as F2 does.
   --kind KIND      wei: web page (default), css: style sheet, js: script
   --data DIR       the data directory with the vocabulary files
                    (default: the directory of this program)
-  --caret          print the position of the caret marker in the result
-                   (0-based byte offset, -2 without one) on standard error
+  --caret          the first "‖︴" of the input marks a caret: print its
+                   position in the result (0-based byte offset, -2 without
+                   one) on standard error
   --encoding ENC   gbk (default): input and output are GBK bytes as stored;
                    utf-8: both are UTF-8
   FILE             the input file; - or none reads standard input

@@ -6,6 +6,7 @@
 #include "langdata/language_data.h"
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
+#include "text/gbk_literals.h"
 #include "translate/working_memory.h"
 #include "translate/to_chinese.h"
 
@@ -113,7 +114,15 @@ int run(const std::vector<std::string>& arguments) {
     if (options.direction == Direction::ToChinese) {
         output = translateToChinese(input, vocabulary);
     } else {
-        const DocumentTranslation translation = translateDocument(input, options.kind, vocabulary);
+        // With --caret the first "‖︴" of the input stands for the caret, as
+        // the editor's caret does; any other is text.
+        const Pos marker = options.printCaret ? find(input, gbk::kCaretMarker) : kNotFound;
+        std::optional<Pos> caret;
+        if (marker != kNotFound) {
+            caret = marker - 1;
+            input.erase(static_cast<std::size_t>(marker - 1), gbk::kCaretMarker.size());
+        }
+        const DocumentTranslation translation = translateDocument(input, options.kind, vocabulary, caret);
         output = translation.english;
         if (options.printCaret) std::cerr << translation.publishedCaret << '\n';
     }

@@ -1,6 +1,7 @@
 #include "translate/document_pipeline.h"
 
 #include "text/gbk_literals.h"
+#include "translate/markers.h"
 #include "translate/to_english.h"
 #include "translate/verbatim.h"
 #include "translate/web_page.h"
@@ -28,23 +29,24 @@ std::optional<DocumentKind> documentKindFromText(TextView kind) {
     return std::nullopt;
 }
 
-DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary) {
-    DocumentTranslation result;
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary,
+                                      std::optional<Pos> caret) {
+    EscapedText escaped = escapeMarkers(input, caret);
     TextList spans;
+    Text english;
     {
-        // The converted text is as large as the document: it goes as soon
-        // as the translation stands.
-        // Entities and the written forms of the brackets first.
-        Text x = vocabulary.brackets.apply(input);
+        // Each stage's text is as large as the document: it goes as soon as
+        // the next one stands. Entities and the written forms of the
+        // brackets come first.
+        Text x = vocabulary.brackets.apply(escaped.text);
+        escaped.text = Text();
         spans = holdVerbatim(x);
-        result.english = translateByKind(x, kind, vocabulary);
+        english = translateByKind(x, kind, vocabulary);
     }
-    restoreVerbatim(result.english, spans);
-    result.english = replace(replace(result.english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
-    const Pos caret = find(result.english, kCaretMarker);
-    result.publishedCaret = caret == kNotFound ? -2 : caret - 1;
-    result.english = replace(result.english, kCaretMarker);
-    return result;
+    restoreVerbatim(english, spans);
+    english = replace(replace(english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
+    UnescapedText unescaped = unescapeMarkers(std::move(english), escaped);
+    return {std::move(unescaped.text), unescaped.caret};
 }
 
 }  // namespace lorvex

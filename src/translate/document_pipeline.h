@@ -17,11 +17,14 @@ std::optional<DocumentKind> documentKindFromText(TextView kind);
 
 struct DocumentTranslation {
     Text english;
-    // 0-based position of the caret marker "‖︴" in english before it was
-    // removed, or -2 when the input held none.
+    // 0-based position of the caret in english, or -2 when no caret was
+    // given or the translation lost it.
     Pos publishedCaret = -2;
 };
 
-DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary);
+// The caret, when given, is a 0-based byte offset into input; the caret
+// marker goes there (a "‖︴" the user typed is text like any other).
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary,
+                                      std::optional<Pos> caret = std::nullopt);
 
 }  // namespace lorvex

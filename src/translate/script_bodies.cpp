@@ -7,7 +7,7 @@ namespace {
 
 constexpr TextView kScriptOpening = "<script";
 constexpr TextView kScriptClosing = "</script>";
-constexpr TextView kBodySeparator = "</scoooript>";
+using gbk::kScriptBodySeparator;
 
 // Splits a piece at its first "<script"; returns the body (empty without one).
 Text cutPiece(TextView text, ScriptPiece& piece) {
@@ -31,18 +31,18 @@ ScriptCut extractScripts(TextView page) {
     cut.scriptsFound = true;
     for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
         cut.bodies += cutPiece(parts[i], cut.pieces.emplace_back());
-        cut.bodies += kBodySeparator;
+        cut.bodies += kScriptBodySeparator;
     }
     ScriptPiece& last = cut.pieces.emplace_back();
     cutPiece(parts.back(), last);
     if (last.opened) cut.unclosedScript = mid(parts.back(), len(last.outside) + 1, kAll);
-    if (!parts.back().empty()) cut.bodies += kBodySeparator;  // the last piece's empty body
+    if (!parts.back().empty()) cut.bodies += kScriptBodySeparator;  // the last piece's empty body
     return cut;
 }
 
 Text reinsertScripts(const ScriptCut& cut, TextView bodies) {
     if (!cut.scriptsFound) return Text(bodies);
-    const TextList translated = split(bodies, kBodySeparator);
+    const TextList translated = split(bodies, kScriptBodySeparator);
     Text page;
     // Built once at its size: the page is as large as the document.
     std::size_t size = bodies.size() + cut.unclosedScript.size();

@@ -3,6 +3,7 @@
 #include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
 #include "translate/character_walk.h"
+#include "translate/markers.h"
 #include "translate/prepared_vocabulary.h"
 
 #include <algorithm>
@@ -206,7 +207,10 @@ void restoreHeld(Text& text, TextView held, TextView separator) {
     text = std::move(restored);
 }
 
-Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary) {
+namespace {
+
+// The translation of a text whose marker symbols are swapped for codes.
+Text translateEscaped(TextView input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
     translateScriptBlocks(text, vocabulary);
@@ -228,6 +232,22 @@ Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary) {
     }
     unmarked.append(text, kept);
     return unmarked;
+}
+
+ChineseTranslation translateWithCaret(TextView input, const PreparedVocabulary& vocabulary, std::optional<Pos> caret) {
+    const EscapedText escaped = escapeMarkers(input, caret);
+    UnescapedText unescaped = unescapeMarkers(translateEscaped(escaped.text, vocabulary), escaped);
+    return {std::move(unescaped.text), unescaped.caret};
+}
+
+}  // namespace
+
+Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary) {
+    return translateWithCaret(input, vocabulary, std::nullopt).chinese;
+}
+
+ChineseTranslation translateToChinese(TextView input, const PreparedVocabulary& vocabulary, Pos caret) {
+    return translateWithCaret(input, vocabulary, caret);
 }
 
 }  // namespace lorvex

@@ -14,6 +14,15 @@ namespace lorvex {
 
 Text translateToChinese(TextView input, const PreparedVocabulary& vocabulary);
 
+struct ChineseTranslation {
+    Text chinese;
+    Pos caret = -2;  // 0-based position of the caret in chinese, -2 when the translation lost it
+};
+
+// The same with the caret (a 0-based byte offset into input) carried
+// through, as F2 needs it; a "‖︴" the user typed is text like any other.
+ChineseTranslation translateToChinese(TextView input, const PreparedVocabulary& vocabulary, Pos caret);
+
 // Cuts every open ... close segment out of text into held (each followed by
 // separator) and leaves one separator in its place. The opening delimiter
 // nearest to each closing one is taken; earlier unmatched openings stay.

@@ -7,6 +7,7 @@
 
 #include "langdata/command_tables.h"
 #include "langdata/dictionaries.h"
+#include "support/marker_symbols.h"
 #include "support/test_support.h"
 #include "translate/document_pipeline.h"
 #include "translate/to_chinese.h"
@@ -31,9 +32,11 @@ TextList trapAtoms() {
     TextList atoms = gList({"卍", "乗", "丂", "★", "△", "▽", "○", "◇", "□", "☆",
                             "牙但操是尖", "☆【【", "『』", "{{*{1}*}}", "注释：", "。。。", "《",
                             "》", "《。", "。》", "《《》", "‖︴", "　", "：", "；", "客户脚本",
-                            "样式", "．1．"});
+                            "样式", "．1．", "II前书名号II", "II后书名号II", "五角形"});
+    // The codes that stand for markers the user wrote, and the escape.
+    for (const char* code : {"\xAA\xA1", "\xAA\xA2", "\xAA\xAD", "\xAA\xAE"}) atoms.emplace_back(code);
     for (const char* ascii : {"<", ">", "\"", "{", "}", "<script", "</script>", "<style", "</style>", "<SCRIPT>",
-                              "STYLE", "@@", " ", "  ", "\n", "\r\n", "=", ";", ".1.", "d", "a", "script", "style",
+                              "STYLE", "@@", " ", "  ", "\n", "\r\n", "=", ";", ".1.", "d", "a", "script", "style", "</scoooript>",
                               ">;", "}*}}", "\t"})
         atoms.emplace_back(ascii);
     return atoms;
@@ -84,13 +87,18 @@ private:
 };
 
 // The shipped translators work from the vocabulary prepared from data, the
-// reference ones from data itself.
-void expectSameTranslations(TextView text, const LanguageData& data, const PreparedVocabulary& vocabulary) {
+// reference ones from data itself; a caret, when given, goes along.
+void expectSameTranslations(TextView text, const LanguageData& data, const PreparedVocabulary& vocabulary,
+                            std::optional<Pos> caret = std::nullopt) {
     ASSERT_EQ(translateToChinese(text, vocabulary), reference::translateToChinese(text, data)) << text;
+    if (caret) {
+        const ChineseTranslation fast = translateToChinese(text, vocabulary, *caret);
+        ASSERT_EQ(std::pair(fast.chinese, fast.caret), reference::translateToChinese(text, data, *caret)) << text;
+    }
     ASSERT_EQ(translateToEnglish(text, vocabulary), reference::translateToEnglish(text, data)) << text;
     for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
-        const DocumentTranslation fast = translateDocument(text, kind, vocabulary);
-        const DocumentTranslation slow = reference::translateDocument(text, kind, data);
+        const DocumentTranslation fast = translateDocument(text, kind, vocabulary, caret);
+        const DocumentTranslation slow = reference::translateDocument(text, kind, data, caret);
         ASSERT_EQ(fast.english, slow.english) << text;
         ASSERT_EQ(fast.publishedCaret, slow.publishedCaret) << text;
     }
@@ -111,7 +119,10 @@ TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
     ASSERT_GT(data.commandTableA.multiCount, 0);
     const PreparedVocabulary vocabulary(data);
     TextMaker maker(vocabularyAtoms(data), 1);
-    for (int i = 0; i < 200; ++i) expectSameTranslations(maker.make(120), data, vocabulary);
+    for (int i = 0; i < 200; ++i) {
+        const Text text = maker.make(120);
+        expectSameTranslations(text, data, vocabulary, i % 2 ? std::optional<Pos>(maker.pick(static_cast<int>(len(text)) + 1)) : std::nullopt);
+    }
 }
 
 // A small vocabulary whose words overlap and nest, so that entries create and
@@ -167,7 +178,10 @@ TEST(DifferentialTest, RandomVocabulariesGiveTheReferenceBytes) {
         const LanguageData data = randomVocabulary(maker);
         const PreparedVocabulary vocabulary(data);
         TextMaker texts(vocabularyAtoms(data), static_cast<unsigned>(i));
-        for (int j = 0; j < 5; ++j) expectSameTranslations(texts.make(60), data, vocabulary);
+        for (int j = 0; j < 5; ++j) {
+            const Text text = texts.make(60);
+            expectSameTranslations(text, data, vocabulary, j % 2 ? std::optional<Pos>(texts.pick(static_cast<int>(len(text)) + 1)) : std::nullopt);
+        }
     }
 }
 
@@ -265,6 +279,71 @@ TEST(DifferentialTest, NestedAndUnclosedCommands) {
         for (const Text& text : {nested + "\n" + nested, unclosed, unclosed + nested})
             ASSERT_EQ(translateToEnglish(text, vocabulary), reference::translateToEnglish(text, data)) << text;
     }
+}
+
+}  // namespace
+}  // namespace lorvex
+
+namespace lorvex {
+namespace {
+
+using testing::g;
+using testing::kInertCharacter;
+
+// A document with one hole "{}" in page text, an attribute value, a string
+// or a style block, between characters that no table knows.
+struct Hole {
+    bool toEnglish;
+    DocumentKind kind;
+    const char* document;
+    bool inScriptCode;  // to English, full-width forms there become ASCII on purpose
+};
+
+const Hole kHoles[] = {
+    {true, DocumentKind::WebPage, "《段落》正文{}正文《。段落》《客户脚本》变量 甲 = 1;《。客户脚本》", false},
+    {true, DocumentKind::WebPage, "《段落 标题=\"值{}值\" 样式=\"颜色：红色；\"》文《。段落》《客户脚本》变量 甲;《。客户脚本》", false},
+    {true, DocumentKind::WebPage, "《段落》文《。段落》《客户脚本》变量 甲 = \"串{}串\";《。客户脚本》", true},
+    {true, DocumentKind::WebPage, "《段落》@@原{}样@@《。段落》", false},
+    {true, DocumentKind::Script, "变量 甲 = \"串{}串\"; 弹出(甲);", true},
+    {true, DocumentKind::StyleSheet, "段落 { 颜色: 红色; } 段落 { 字体: \"宋{}体\"; }", false},
+    {false, DocumentKind::WebPage, "<p>text {} text</p><script>var a = 1;</script>", false},
+    {false, DocumentKind::WebPage, "<p title=\"v {} v\" style=\"color:red\">x</p><script>var a;</script>", false},
+    {false, DocumentKind::WebPage, "<p>x</p><script>var s = \"s {} s\";</script>", false},
+    {false, DocumentKind::WebPage, "<style>p { color: red; } p { font-family: \"f {} f\"; }</style>", false},
+};
+
+Text withHole(const Hole& hole, TextView filling) { return replace(g(hole.document), "{}", filling); }
+
+// The symbol as the translation must give it back where the inert character
+// stood: full-width punctuation in script code becomes ASCII on purpose.
+Text expectedSymbol(const Hole& hole, const Text& symbol) {
+    return hole.toEnglish && hole.inScriptCode && symbol == g("．．．") ? Text("...") : symbol;
+}
+
+template <typename Translate>
+void expectSymbolsPassThrough(Translate translate) {
+    for (const Hole& hole : kHoles)
+        for (const Text& symbol : testing::userSymbols()) {
+            const Text inert = translate(hole, withHole(hole, kInertCharacter));
+            ASSERT_EQ(findAll(inert, kInertCharacter).size(), 1u) << hole.document;
+            EXPECT_EQ(translate(hole, withHole(hole, symbol)), replace(inert, kInertCharacter, expectedSymbol(hole, symbol)))
+                << hole.document << " " << symbol;
+        }
+}
+
+// Inserting any marker symbol into page text, an attribute value, a string
+// or a style block changes the translation only by that symbol, in both
+// directions, in the shipped translators and the reference ones alike.
+TEST(DifferentialTest, MarkerSymbolsWrittenByTheUserPassThrough) {
+    const LanguageData& data = shippedVocabulary();
+    const PreparedVocabulary vocabulary(data);
+    expectSymbolsPassThrough([&](const Hole& hole, const Text& text) {
+        return hole.toEnglish ? translateDocument(text, hole.kind, vocabulary).english : translateToChinese(text, vocabulary);
+    });
+    expectSymbolsPassThrough([&](const Hole& hole, const Text& text) {
+        return hole.toEnglish ? reference::translateDocument(text, hole.kind, data).english
+                              : reference::translateToChinese(text, data);
+    });
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ TEST(PreparedVocabulary, OutlivesItsDataAndServesThreadsAtOnce) {
     TextList documents;
     for (int i = 0; i < 40; ++i)
         documents.push_back(g("《段落 样式=\"颜色：红；\"》文《空格》字《。段落》《客户脚本》若 a 则 弹出（") + std::to_string(i) +
-                            g("） 结束《。客户脚本》‖︴<p style=\"color:red\">x</p><script>alert(1)</script>"));
+                            g("） 结束《。客户脚本》<p style=\"color:red\">x</p><script>alert(1)</script>"));
     const auto translateAll = [&] {
         TextList out;
         for (const Text& document : documents) {
-            const DocumentTranslation english = translateDocument(document, DocumentKind::WebPage, *vocabulary);
+            const DocumentTranslation english = translateDocument(document, DocumentKind::WebPage, *vocabulary, 0);
             out.push_back(english.english + std::to_string(english.publishedCaret));
             out.push_back(translateToChinese(english.english, *vocabulary));
         }
@@ -51,7 +51,7 @@ TEST(PreparedVocabulary, OutlivesItsDataAndServesThreadsAtOnce) {
     };
     const TextList expected = translateAll();
     ASSERT_EQ(expected[0], g("<p style=\"color:red;\">文&nbsp;字</p><script>if ( a ) { alert(0) }</script>"
-                             "<p style=\"color:red\">x</p><script>alert(1)</script>") + "74");
+                             "<p style=\"color:red\">x</p><script>alert(1)</script>") + "0");
     std::vector<TextList> results(4);
     std::vector<std::thread> threads;
     for (TextList& result : results) threads.emplace_back([&] { result = translateAll(); });

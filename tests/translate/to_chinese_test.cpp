@@ -41,7 +41,7 @@ TEST_F(ToChinese, WorkedExample) {
 TEST_F(ToChinese, Cases) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
-        {"1+2 ★=△ 3", "1+2 = 3"},                      // markers of the input are removed
+        {"1+2 ★=△ 3 ○", "1+2 ★=△ 3 ○"},                // marker symbols of the input are text
         {"JAVASCRIPT and STYLES", "JAVAscript and styleS"},
         {"<Script>var x</Script>", "<客户脚本>var x</客户脚本>"},  // mixed case: a tag, no script block
         {"<script>var variable</script>", "<客户脚本>变量 variable</客户脚本>"},
@@ -60,7 +60,11 @@ TEST_F(ToChinese, Cases) {
         {"<style>p{color:red}p{color:blue}</style>", "<style>段落{颜色:red}p{颜色:blue}</style>"},
         // An unmatched opening is hidden while the pair after it is held.
         {"<A <B>", "<A <b>"},
-        {"牙但操是尖x", "<scriptx"},
+        {"牙但操是尖x", "牙但操是尖x"},
+        // Symbols of everyday Chinese text, in tags, attribute values, scripts and style blocks.
+        {"<p title=\"二○二六年\" style=\"color:red\">□ ◇ ▽ ★★★☆☆ △</p><script>var s = \"▽\";</script>",
+         "<p title=\"二○二六年\" style=\"颜色:red\">□ ◇ ▽ ★★★☆☆ △</p><客户脚本>变量 s = \"▽\";</客户脚本>"},
+        {"<style>p{color:red}p{color:blue}□</style>", "<style>段落{颜色:red}p{颜色:blue}□</style>"},
     };
     for (const auto& [english, chinese] : cases) EXPECT_EQ(translate(english), g(chinese)) << english;
 }
@@ -71,6 +75,23 @@ TEST_F(ToChinese, QuotedValuesKeepTheirCase) {
     EXPECT_EQ(translate("<DIV CLASS=\"Main\" ID=Top onclick=\"Go()\">"),
               g("<div class=\"Main\" id=top onclick=\"Go()\">"));
     EXPECT_EQ(translate("<IMG SRC=\"Logo.PNG\" ALT=\"Z>"), g("<img src=\"Logo.PNG\" alt=\"z>"));
+}
+
+// F2 carries the caret through; a caret marker the user typed is text.
+TEST_F(ToChinese, CaretComesThrough) {
+    struct Case { const char* english; Pos caret; const char* chinese; Pos chineseCaret; };
+    const Case cases[] = {
+        {"<a href=x>", 0, "<链接地址=x>", 0},
+        {"<a href=x>", 10, "<链接地址=x>", 12},
+        {"<a href=x>", 5, "<链接 href=x>", 8},  // a caret inside a word keeps it English
+        {"<a>‖︴</a>", 3, "<链接>‖︴</链接>", 6},
+        {"<a>‖︴</a>", 7, "<链接>‖︴</链接>", 10},
+    };
+    for (const Case& c : cases) {
+        const ChineseTranslation result = translateToChinese(g(c.english), *vocabulary, c.caret);
+        EXPECT_EQ(result.chinese, g(c.chinese)) << c.english;
+        EXPECT_EQ(result.caret, c.chineseCaret) << c.english;
+    }
 }
 
 TEST(HoldOut, HoldsEachPairNearestItsClosing) {

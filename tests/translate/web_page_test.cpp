@@ -77,23 +77,33 @@ TEST(WebPage, CssTermsOnly) {
 
 TEST(DocumentPipeline, Cases) {
     const PreparedVocabulary vocabulary(smallVocabulary());
-    struct KindCase { DocumentKind kind; const char* input; const char* english; Pos caret; };
+    constexpr std::optional<Pos> kNoCaret;
+    struct KindCase { DocumentKind kind; const char* input; std::optional<Pos> caret; const char* english; Pos publishedCaret; };
     const KindCase cases[] = {
-        {DocumentKind::WebPage, "a《空格》b", "a&nbsp;b", -2},
-        {DocumentKind::WebPage, "《《》x《》》", "《x》", -2},
-        {DocumentKind::WebPage, "《段落》文《。段落》《段落。》", "<p>文</p><p/>", -2},
-        {DocumentKind::WebPage, "@@《段落》@@《段落》", "<段落><p>", -2},
-        {DocumentKind::Script, "弹‖︴出", "弹出", 2},
-        {DocumentKind::Script, "弹出‖︴", "alert", 5},
-        {DocumentKind::Script, "若x则》；弹出结束", "if (x) {>alert}", -2},
-        {DocumentKind::Script, "弹出@@弹出@@", "alert弹出", -2},
-        {DocumentKind::StyleSheet, "p{颜色：红}", "p{color：red}", -2},
-        {DocumentKind::WebPage, "", "", -2},
+        {DocumentKind::WebPage, "a《空格》b", kNoCaret, "a&nbsp;b", -2},
+        {DocumentKind::WebPage, "《《》x《》》", kNoCaret, "《x》", -2},
+        {DocumentKind::WebPage, "《段落》文《。段落》《段落。》", kNoCaret, "<p>文</p><p/>", -2},
+        {DocumentKind::WebPage, "@@《段落》@@《段落》", kNoCaret, "<段落><p>", -2},
+        {DocumentKind::Script, "弹出", 2, "弹出", 2},  // a caret inside a word keeps it Chinese
+        {DocumentKind::Script, "弹出", 4, "alert", 5},
+        {DocumentKind::Script, "弹出", 99, "alert", 5},
+        {DocumentKind::Script, "弹出", 3, "弹出", 2},  // a caret splitting a character goes before it
+        {DocumentKind::Script, "若x则》；弹出结束", kNoCaret, "if (x) {>alert}", -2},
+        {DocumentKind::Script, "弹出@@弹出@@", kNoCaret, "alert弹出", -2},
+        {DocumentKind::StyleSheet, "p{颜色：红}", kNoCaret, "p{color：red}", -2},
+        {DocumentKind::WebPage, "", kNoCaret, "", -2},
+        {DocumentKind::WebPage, "", 0, "", 0},
+        // Marker symbols the user wrote are text: a typed caret marker moves
+        // no caret, a typed slot holds no verbatim span, stars stay.
+        {DocumentKind::Script, "弹出‖︴", kNoCaret, "alert‖︴", -2},
+        {DocumentKind::Script, "‖︴弹出", 8, "‖︴alert", 9},
+        {DocumentKind::WebPage, "《段落》□ 待办 @@不译@@《。段落》", kNoCaret, "<p>□ 待办 不译</p>", -2},
+        {DocumentKind::Script, "弹出(\"★★☆\")", kNoCaret, "alert(\"★★☆\")", -2},
     };
     for (const KindCase& c : cases) {
-        const DocumentTranslation result = translateDocument(g(c.input), c.kind, vocabulary);
+        const DocumentTranslation result = translateDocument(g(c.input), c.kind, vocabulary, c.caret);
         EXPECT_EQ(result.english, g(c.english)) << c.input;
-        EXPECT_EQ(result.publishedCaret, c.caret) << c.input;
+        EXPECT_EQ(result.publishedCaret, c.publishedCaret) << c.input;
     }
 }
 

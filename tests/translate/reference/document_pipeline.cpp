@@ -3,6 +3,8 @@
 #include "text/gbk_literals.h"
 #include "translate/verbatim.h"
 
+#include <tuple>
+
 namespace lorvex::reference {
 namespace {
 
@@ -37,16 +39,15 @@ std::optional<DocumentKind> documentKindFromText(TextView kind) {
     return std::nullopt;
 }
 
-DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data) {
-    Text x = convertBrackets(input, data);
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data,
+                                      std::optional<Pos> caret) {
+    Text x = convertBrackets(escapeMarkers(input, caret), data);
     const TextList spans = holdVerbatim(x);
     DocumentTranslation result;
     result.english = translateByKind(x, kind, data);
     restoreVerbatim(result.english, spans);
     result.english = replace(replace(result.english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
-    const Pos caret = find(result.english, kCaretMarker);
-    result.publishedCaret = caret == kNotFound ? -2 : caret - 1;
-    result.english = replace(result.english, kCaretMarker);
+    std::tie(result.english, result.publishedCaret) = unescapeMarkers(result.english, input);
     return result;
 }
 

@@ -13,7 +13,15 @@
 
 namespace lorvex::reference {
 
+// The marker symbols a user wrote swapped for codes at a translator's entry
+// (the caret marker put in at the caret, a lone lead byte at the end held
+// back), and back at its exit: the text and the caret's position in it, -2
+// without one.
+Text escapeMarkers(TextView input, std::optional<Pos> caret);
+std::pair<Text, Pos> unescapeMarkers(TextView translated, TextView input);
+
 Text translateToChinese(TextView input, const LanguageData& data);
+std::pair<Text, Pos> translateToChinese(TextView input, const LanguageData& data, Pos caret);
 Text wrapLetterRuns(TextView text);
 void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
 void restoreHeld(Text& text, TextView held, TextView separator);
@@ -36,6 +44,7 @@ Text translateCssTerms(TextView text, const LanguageData& data);
 Text translateTagContent(TextView content, const LanguageData& data);
 Text cleanUpTag(TextView tag);
 
-DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data);
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data,
+                                      std::optional<Pos> caret = std::nullopt);
 
 }  // namespace lorvex::reference

@@ -144,14 +144,24 @@ void applyUnquotedEntries(Text& text, const std::vector<DictionaryEntry>& dictio
     applyEntries(text, dictionary, QuoteFilter::Unquoted);
 }
 
-Text translateToChinese(TextView input, const LanguageData& data) {
-    Text text = reference::wrapLetterRuns(input);
+namespace {
+
+std::pair<Text, Pos> translateWithCaret(TextView input, const LanguageData& data, std::optional<Pos> caret) {
+    Text text = reference::wrapLetterRuns(escapeMarkers(input, caret));
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
     translateScriptBlocks(text, data);
     translateTags(text, data);
     translateStyleBlocks(text, data);
     text = joinTranslatedWords(text);
-    return replace(replace(text, kLetterMark), kWordMark);
+    return unescapeMarkers(replace(replace(text, kLetterMark), kWordMark), input);
 }
+
+}  // namespace
+
+std::pair<Text, Pos> translateToChinese(TextView input, const LanguageData& data, Pos caret) {
+    return translateWithCaret(input, data, caret);
+}
+
+Text translateToChinese(TextView input, const LanguageData& data) { return translateWithCaret(input, data, std::nullopt).first; }
 
 }  // namespace lorvex::reference
