@@ -9,6 +9,7 @@
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
 #include "translate/document_pipeline.h"
+#include "translate/markers.h"
 #include "translate/reference/reference.h"
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
@@ -113,6 +114,15 @@ void pipelineReference(benchmark::State& state, DocumentKind kind, const char* n
         [kind](const Text& t) { return reference::translateDocument(t, kind, shipped()); });
 }
 
+// The marker swap at a translator's entry and exit, with a caret, on the
+// Chinese-keyword pages.
+void markerSwap(benchmark::State& state) {
+    run(state, document("wei", state.range(0)), [](const Text& t) {
+        const EscapedText escaped = escapeMarkers(t, len(t) / 2);
+        return unescapeMarkers(escaped.text, escaped).caret;
+    });
+}
+
 // Many first fragments of a command whose later fragments come only once at
 // the end, so every one of them is a candidate whose match spans the rest.
 Text unclosedFirstFragments(std::int64_t size) {
@@ -183,6 +193,7 @@ BENCHMARK_CAPTURE(pipeline, css, DocumentKind::StyleSheet, "css")->Apply(allSize
 BENCHMARK_CAPTURE(pipelineReference, wei, DocumentKind::WebPage, "wei")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, js, DocumentKind::Script, "js")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, css, DocumentKind::StyleSheet, "css")->Apply(referenceSizes);
+BENCHMARK(markerSwap)->Apply(allSizes);
 BENCHMARK(manyComments)->Apply(allSizes);
 BENCHMARK(adversarialUnclosed)->Apply(allSizes);
 BENCHMARK(adversarialNested)->Apply(allSizes);

@@ -2,10 +2,15 @@
 
 #include "translate/character_walk.h"
 
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lorvex {
 namespace {
 
-constexpr std::size_t kNoCaret = TextView::npos;
 
 // The bytes that start a marker text or a code character: most characters
 // of a text start neither, and one look-up tells.
@@ -26,8 +31,95 @@ std::size_t markerAt(TextView text, std::size_t i) {
     return k;
 }
 
+// Whether a marker text or a code may stand in text: false says for
+// certain that escaping changes nothing. Sixteen places at a time by the
+// pairs of bytes that begin them; a pair found is looked at whole, and on
+// its character boundary.
+// Most documents hold no marker at all and pass at several bytes per
+// instruction, where the walk over characters below takes a few
+// instructions per byte.
+bool mayHoldMarker(TextView text) {
+    static_assert(std::ranges::all_of(kTranslatorMarkers, [](TextView marker) { return marker.size() >= 2; }));
+#if defined(__SSE2__)
+    const char* h = text.data();
+    const auto is = [](__m128i bytes, char b) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(b)); };
+    const auto standsAt = [&](std::size_t at) {
+        const bool code = static_cast<unsigned char>(h[at]) == kMarkerCodeLead && at + 1 < text.size() &&
+                          isCode(static_cast<unsigned char>(h[at + 1]));
+        if (!code && markerAt(text, at) == kTranslatorMarkers.size()) return false;
+        // A byte below 0x80 ends a character, so the high bytes after the
+        // last one alternate lead, trail; a long run goes to the walk.
+        std::size_t run = 0;
+        while (run < at && run < 4096 && isLeadByte(static_cast<unsigned char>(h[at - run - 1]))) ++run;
+        return run % 2 == 0 || run == 4096;
+    };
+    std::size_t i = 0;
+    for (; i + 17 <= text.size(); i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1));
+        __m128i pairs = is(a, static_cast<char>(kMarkerCodeLead));
+        for (const TextView marker : kTranslatorMarkers)
+            pairs = _mm_or_si128(pairs, _mm_and_si128(is(a, marker[0]), is(b, marker[1])));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(pairs)); mask != 0; mask &= mask - 1)
+            if (standsAt(i + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+    }
+    for (; i < text.size(); ++i)
+        if (standsAt(i)) return true;
+    return false;
+#else
+    (void)text;
+    return true;
+#endif
+}
+
 std::size_t characterWidth(TextView text, std::size_t i) {
     return isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The length of the run of high bytes just before `at`: a byte below 0x80
+// ends a character, so after it they alternate lead, trail, and `at` is a
+// character boundary when the run is even.
+std::size_t highRunBefore(TextView text, std::size_t at) {
+    std::size_t run = 0;
+    while (run < at && isLeadByte(static_cast<unsigned char>(text[at - run - 1]))) ++run;
+    return run;
+}
+
+// escapeMarkers of a text that starts on a character boundary, appended to out.
+bool appendEscaped(Text& out, TextView text) {
+    if (!mayHoldMarker(text)) {
+        out += text;
+        return false;
+    }
+    bool swapped = false;
+    std::size_t copied = 0;
+    const auto swap = [&](std::size_t at, unsigned char code) {
+        out.append(text, copied, at - copied);
+        out += static_cast<char>(kMarkerCodeLead);
+        out += static_cast<char>(code);
+        copied = at;
+        swapped = true;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t width = characterWidth(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t k = kMayStart[byte] ? markerAt(text, i) : kTranslatorMarkers.size();
+        if (byte == kMarkerCodeLead && width == 2 && isCode(static_cast<unsigned char>(text[i + 1]))) {
+            swap(i, kEscapeCode);  // the code itself follows as it is
+        } else if (k < kTranslatorMarkers.size()) {
+            swap(i, static_cast<unsigned char>(kFirstMarkerCode + k));
+            copied = i + kTranslatorMarkers[k].size();
+            i = copied;
+            continue;
+        }
+        i += width;
+    }
+    out.append(text, copied);
+    return swapped;
 }
 
 }  // namespace
@@ -38,49 +130,18 @@ EscapedText escapeMarkers(TextView text, std::optional<Pos> caret) {
         result.heldBack.assign(1, text.back());
         text.remove_suffix(1);
     }
-    Text& out = result.text;
-    out.reserve(text.size() + (caret ? gbk::kCaretMarker.size() : 0));
-    std::size_t caretAt = caret ? static_cast<std::size_t>(std::clamp<Pos>(*caret, 0, len(text))) : kNoCaret;
-    std::size_t copied = 0;
-    const auto copyTo = [&](std::size_t end) {
-        out.append(text, copied, end - copied);
-        copied = end;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t width = characterWidth(text, i);
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (caretAt < i + width) {  // the caret stands here, or splits this character
-            copyTo(i);
-            out += gbk::kCaretMarker;
-            caretAt = kNoCaret;
-        }
-        if (!kMayStart[byte]) {
-            i += width;
-            continue;
-        }
-        if (byte == kMarkerCodeLead && width == 2 && isCode(static_cast<unsigned char>(text[i + 1]))) {
-            copyTo(i);
-            out += static_cast<char>(kMarkerCodeLead);
-            out += static_cast<char>(kEscapeCode);
-            result.swapped = true;
-            i += width;
-            continue;
-        }
-        // A marker text that the caret splits is no marker: each part is text.
-        const std::size_t k = markerAt(text.substr(0, caretAt), i);
-        if (k == kTranslatorMarkers.size()) {
-            i += width;
-            continue;
-        }
-        copyTo(i);
-        out += static_cast<char>(kMarkerCodeLead);
-        out += static_cast<char>(kFirstMarkerCode + k);
-        result.swapped = true;
-        i += kTranslatorMarkers[k].size();
-        copied = i;
+    result.text.reserve(text.size() + (caret ? gbk::kCaretMarker.size() : 0));
+    if (!caret) {
+        result.swapped = appendEscaped(result.text, text);
+        return result;
     }
-    copyTo(text.size());
-    if (caretAt != kNoCaret) out += gbk::kCaretMarker;
+    // The parts before and after the caret go separately: a marker text
+    // that the caret splits is no marker, each part is text.
+    auto at = static_cast<std::size_t>(std::clamp<Pos>(*caret, 0, len(text)));
+    if (highRunBefore(text, at) % 2 != 0) --at;
+    result.swapped = appendEscaped(result.text, text.substr(0, at));
+    result.text += gbk::kCaretMarker;
+    result.swapped = appendEscaped(result.text, text.substr(at)) || result.swapped;
     return result;
 }
 
