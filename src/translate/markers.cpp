@@ -11,7 +11,6 @@
 namespace lorvex {
 namespace {
 
-
 // The bytes that start a marker text or a code character: most characters
 // of a text start neither, and one look-up tells.
 constexpr std::array<bool, 256> kMayStart = [] {
