@@ -128,15 +128,21 @@ TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
 // A small vocabulary whose words overlap and nest, so that entries create and
 // break each other's matches.
 Text randomTemplate(TextMaker& maker, const TextList& words, int lines) {
-    static const TextList english = {"f(.1.)", "if (.1.) {.2.}", ".2.=.1.", "x", "", ".1..1.", "w(.3.)"};
+    // Markers that name no gap, or not in plain decimal, stay as written.
+    static const TextList english = {"f(.1.)", "if (.1.) {.2.}", ".2.=.1.", "x", "", ".1..1.", "w(.3.)",
+                                     ".01.", ".2.1.", "..1.", ".1", "\x81.1.", ".0.", ".+1."};
+    // Gap numbers and references: missing gaps, numbers with signs or spaces.
+    static const TextList gapNumbers = {"1", "2", "3", "0", " 1", "+2", "1x"};
+    static const TextList references = {"{{*{1}*}}", "{{*{2}*}}{{*{1}*}}", "{{*{9}*}}", "}*}}{{*{1}*}}", "{{*{1}*}"};
     Text text;
     for (int i = 0; i < lines; ++i) {
         const int fragments = 1 + maker.pick(3);
         for (int k = 0; k < fragments; ++k) text += (k > 0 ? g("．．．") : Text()) + maker.choose(words);
         text += g("｜") + maker.choose(english);
         if (maker.pick(3) == 0)
-            text += g("｜") + std::to_string(1 + maker.pick(2)) + g("｜") + maker.choose(words) + g("｜") +
-                    (maker.pick(2) == 0 ? Text("{{*{1}*}}") : maker.choose(words));
+            text += g("｜") + maker.choose(gapNumbers) + g("｜") +
+                    (maker.pick(4) == 0 ? maker.choose(references) : maker.choose(words)) + g("｜") +
+                    (maker.pick(2) == 0 ? maker.choose(references) : maker.choose(words));
         text += "\r\n";
     }
     return text;

@@ -1,7 +1,6 @@
 #include "translate/reference/reference.h"
 
 #include "text/gbk_literals.h"
-#include "translate/verbatim.h"
 
 #include <tuple>
 
@@ -9,6 +8,36 @@ namespace lorvex::reference {
 namespace {
 
 using namespace gbk;
+
+// Every "@@" (and a "□" typed as one) ends a piece; the odd pieces stay, each
+// followed by a slot "□", and the even ones are held out.
+TextList holdSpans(Text& text) {
+    const TextList pieces = split(replace(text, "@@", kSlotMark), kSlotMark);
+    TextList held;
+    text.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 1) {
+            held.push_back(pieces[i]);
+        } else {
+            text += pieces[i];
+            text += kSlotMark;
+        }
+    }
+    return held;
+}
+
+// The held spans go back into the slots in order; spans without a slot go at
+// the end, and slots beyond the spans stay "□".
+void restoreSpans(Text& text, const TextList& held) {
+    const TextList pieces = split(text, kSlotMark);
+    text.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > held.size()) text += kSlotMark;
+        text += pieces[i];
+        if (i < held.size()) text += held[i];
+    }
+    for (std::size_t i = pieces.size(); i < held.size(); ++i) text += held[i];
+}
 
 // Entities written as "《" name "》", literal brackets "《《》" and "《》》"
 // guarded through the run, and the written forms of "</", "/>", "<", ">".
@@ -42,10 +71,10 @@ std::optional<DocumentKind> documentKindFromText(TextView kind) {
 DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data,
                                       std::optional<Pos> caret) {
     Text x = convertBrackets(escapeMarkers(input, caret), data);
-    const TextList spans = holdVerbatim(x);
+    const TextList spans = holdSpans(x);
     DocumentTranslation result;
     result.english = translateByKind(x, kind, data);
-    restoreVerbatim(result.english, spans);
+    restoreSpans(result.english, spans);
     result.english = replace(replace(result.english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
     std::tie(result.english, result.publishedCaret) = unescapeMarkers(result.english, input);
     return result;

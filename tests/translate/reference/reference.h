@@ -1,6 +1,10 @@
 // The straightforward translators, kept as they were first written: one full
 // replacement pass per dictionary entry or table entry, a full sweep after
 // every substitution, every entry scanned for nesting at every candidate.
+// Of the program they use only the GBK text operations, the tables and the
+// translators' bounds; everything between (gaps and templates, held spans,
+// script bodies, tags and style blocks, the clean-up of tags, the width
+// conversions) is written here again, plainly, so a fault there shows.
 // The shipped translators must give the same bytes; the differential tests
 // and the benchmarks compare against these.
 #pragma once

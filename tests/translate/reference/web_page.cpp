@@ -1,14 +1,92 @@
 #include "translate/reference/reference.h"
 
 #include "text/gbk_literals.h"
-#include "translate/page_markup.h"
-#include "translate/script_bodies.h"
 
-#include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace lorvex::reference {
 namespace {
+
+using Rewrite = std::function<Text(TextView)>;
+
+// Every block open ... close of text rewritten whole (delimiters included)
+// from its content. A close takes the nearest open before it that came after
+// the previous block; a close without one stays text, as does everything
+// outside blocks.
+Text rewriteEachBlock(TextView text, TextView open, TextView close, const Rewrite& rewrite) {
+    Text out;
+    Pos copied = 1;  // the first byte not yet copied
+    Pos nextOpen = find(text, open);
+    for (Pos e = find(text, close); e != kNotFound; e = find(text, close, e + len(close))) {
+        Pos s = kNotFound;
+        while (nextOpen != kNotFound && nextOpen + len(open) <= e) {
+            s = nextOpen;
+            const Pos step = static_cast<unsigned char>(text[static_cast<std::size_t>(s - 1)]) >= 0x80 ? 2 : 1;
+            nextOpen = find(text, open, s + step);
+        }
+        if (s == kNotFound) continue;
+        out += mid(text, copied, s - copied);
+        out += rewrite(mid(text, s + len(open), e - s - len(open)));
+        copied = e + len(close);
+        if (nextOpen != kNotFound && nextOpen < copied) nextOpen = find(text, open, copied);
+    }
+    return out + mid(text, copied, len(text));
+}
+
+// The page rewritten with the code of every complete script element (from
+// after the ">" of its opening tag up to its "</script>") kept as it is.
+Text rewriteOutsideScripts(TextView page, const Rewrite& rewrite) {
+    Text out;
+    Pos from = 1;
+    for (;;) {
+        const Pos tag = find(page, "<script", from);
+        const Pos codeStart = tag == kNotFound ? kNotFound : find(page, ">", tag + 7) + 1;
+        const Pos codeEnd = codeStart <= 0 ? kNotFound : find(page, "</script>", codeStart);
+        if (codeEnd == kNotFound) break;
+        out += rewrite(mid(page, from, codeStart - from));
+        out += mid(page, codeStart, codeEnd - codeStart);
+        from = codeEnd;
+    }
+    return out + rewrite(mid(page, from, len(page)));
+}
+
+// The script bodies of the page through the core as one text, each ended by
+// "</scoooript>". Every piece of the page up to a "</script>" has one body:
+// what follows its first "<script" (empty without one). The rest of the page
+// after the last "</script>" keeps an unclosed script as written. "☆" goes
+// from the text outside the bodies.
+Text translateScripts(TextView page, const LanguageData& data) {
+    const TextList pieces = split(concat(page, "</script>"), "</script>");
+    if (pieces.size() < 2) return Text(page);
+    struct Piece {
+        Text outside;
+        bool opened;
+        Text script;
+    };
+    std::vector<Piece> cut;
+    Text bodies;
+    for (const Text& piece : pieces) {
+        const Pos at = find(piece, "<script");
+        cut.push_back({at == kNotFound ? piece : left(piece, at - 1), at != kNotFound,
+                       at == kNotFound ? Text() : mid(piece, at, len(piece))});
+        const bool last = cut.size() == pieces.size();
+        if (!last) bodies += concat(mid(cut.back().script, 8, len(piece)), "</scoooript>");
+        else if (!piece.empty()) bodies += "</scoooript>";
+    }
+    const TextList translated = split(translateToEnglish(bodies, data), "</scoooript>");
+    Text out;
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        out += replace(cut[i].outside, gbk::kWhiteStar);
+        if (i + 1 == cut.size()) break;
+        if (cut[i].opened) out += "<script";
+        if (i < translated.size()) out += translated[i];
+        out += "</script>";
+    }
+    out += cut.back().script;
+    return replace(out, ">;", ">");
+}
 
 Text applyTerms(TextView text, const TextList& keys, const TextList& values, TextView before, TextView after) {
     Text translated(text);
@@ -24,14 +102,8 @@ Text translateStyleText(TextView text, const LanguageData& data) {
     return translateCssTerms(ascii, data);
 }
 
-Text translateScripts(TextView page, const LanguageData& data) {
-    const ScriptCut cut = extractScripts(page);
-    if (!cut.scriptsFound) return Text(page);
-    return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, data)), ">;", ">");
-}
-
 Text translateTags(TextView markup, const LanguageData& data) {
-    return rewriteBlocks(markup, "<", ">", [&](TextView content) {
+    return rewriteEachBlock(markup, "<", ">", [&](TextView content) {
         return cleanUpTag(concat("<", translateTagContent(content, data), ">"));
     });
 }
@@ -49,24 +121,35 @@ Text translateTagContent(TextView content, const LanguageData& data) {
     return applyTerms(tag, data.htmlTermKeys, data.htmlTermValues, " ", "=");
 }
 
+// The repairs of a translated tag, each a replace-all pass in this order:
+// an "=" with an empty value or one of one to four spaces goes; the spaces
+// the term replacement leaves after "<" (after a quote too) and "</" go one
+// per pass; doubled quotes are merged; the "=" left before "/>" or ">", or
+// before a space, goes; "==" becomes "="; two spaces become one.
 Text cleanUpTag(TextView tag) {
-    static const std::array<std::pair<TextView, TextView>, 24> kCleanUp{{
-        {"=\"\"", ""}, {"=\" \"", ""}, {"=\"  \"", ""}, {"=\"   \"", ""}, {"=\"    \"", ""},
-        {"<\" ", "<"}, {"<\" ", "<"}, {"< ", "<"}, {"< ", "<"},
-        {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"},
-        {"\"\"", "\""}, {"\"\"", "\""}, {"\"\"", "\""},
-        {"<\">", "<>"}, {"=\"/\">", "/>"}, {"=/>", "/>"}, {"/\">", "\"/>"},
-        {"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "},
-    }};
+    std::vector<std::pair<Text, Text>> passes;
+    for (std::size_t spaces = 0; spaces <= 4; ++spaces) passes.emplace_back("=\"" + Text(spaces, ' ') + "\"", "");
+    for (int i = 0; i < 2; ++i) passes.emplace_back("<\" ", "<");
+    for (int i = 0; i < 2; ++i) passes.emplace_back("< ", "<");
+    for (int i = 0; i < 4; ++i) passes.emplace_back("</ ", "</");
+    for (int i = 0; i < 3; ++i) passes.emplace_back("\"\"", "\"");
+    passes.emplace_back("<\">", "<>");
+    passes.emplace_back("=\"/\">", "/>");
+    passes.emplace_back("=/>", "/>");
+    passes.emplace_back("/\">", "\"/>");
+    passes.emplace_back("=>", ">");
+    passes.emplace_back("= ", " ");
+    passes.emplace_back("==", "=");
+    passes.emplace_back("  ", " ");
     Text cleaned(tag);
-    for (const auto& [from, to] : kCleanUp) cleaned = replace(cleaned, from, to);
+    for (const auto& [from, to] : passes) cleaned = replace(cleaned, from, to);
     return cleaned;
 }
 
 Text translateWebPage(TextView page, const LanguageData& data) {
     const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), data);
-    const Text tagged = rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, data); });
-    return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
+    const Text tagged = rewriteOutsideScripts(scripted, [&](TextView markup) { return translateTags(markup, data); });
+    return rewriteEachBlock(tagged, "<style", "</style>", [&](TextView block) {
         return concat("<style", translateStyleText(block, data), "</style>");
     });
 }
