@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lorvex::cli {
@@ -25,22 +26,23 @@ namespace {
 namespace fs = std::filesystem;
 
 Text readOrThrow(FileRead read, const std::string& shownName) {
-    if (!read.ok()) throw UsageError("cannot read " + shownName + ": " + read.error);
+    if (!read.ok()) throw UsageError("cannot read " + shownName + ": " + describeFailure(read));
     return std::move(read.bytes);
 }
 
 Text readInput(const std::string& input) {
     if (input == "-") return readOrThrow(readToEnd(STDIN_FILENO), "standard input");
     const std::string shown = "'" + input + "'";
-    FileRead read = readRegularFile(input);
-    if (read.status == FileRead::Status::Missing) throw UsageError("cannot read " + shown + ": no such file");
-    if (read.status != FileRead::Status::NotRegular) return readOrThrow(std::move(read), shown);
-    std::error_code error;
-    if (fs::is_directory(input, error)) throw UsageError("cannot read " + shown + ": it is a directory");
+    // Looked at without opening it: opening a FIFO to look would let its
+    // writer go.
+    struct stat info {};
+    if (::stat(input.c_str(), &info) != 0) throw UsageError("cannot read " + shown + ": " + std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) throw UsageError("cannot read " + shown + ": it is a directory");
+    if (S_ISREG(info.st_mode)) return readOrThrow(readRegularFile(input), shown);
     // A pipe such as /dev/fd/63 from <(command): read it as standard input is.
     const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw UsageError("cannot read " + shown + ": " + std::strerror(errno));
-    read = readToEnd(fd);
+    FileRead read = readToEnd(fd);
     ::close(fd);
     return readOrThrow(std::move(read), shown);
 }

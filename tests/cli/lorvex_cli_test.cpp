@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace lorvex {
 namespace {
@@ -124,7 +127,7 @@ TEST_F(LorvexCli, ReadErrorsAreErrorsNotEmptyInput) {
         // A regular file whose reading fails: memory at address 0 is not mapped.
         {"to-english /proc/self/mem", "lorvex-cli: cannot read '/proc/self/mem': Input/output error\n"},
         {"to-english " + quoted(data.path().string()), "it is a directory"},
-        {"to-english " + quoted(file("absent.txt")), "no such file"},
+        {"to-english " + quoted(file("absent.txt")), "No such file or directory"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun result = run(arguments.substr(0, 11) + dataOption() + " " + arguments.substr(11));
@@ -140,7 +143,20 @@ TEST_F(LorvexCli, ReadErrorsAreErrorsNotEmptyInput) {
 TEST_F(LorvexCli, ReadsAPipeNamedAsItsInput) {
     const std::filesystem::path fifo = work.path() / "pipe.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << g("弹出(1)"); });
+    // The writer waits for the reader without blocking, so it gives up
+    // instead of hanging when lorvex-cli never opens the pipe.
+    std::thread writer([&] {
+        const Text script = g("弹出(1)");
+        for (int tries = 0; tries < 1000; ++tries) {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                EXPECT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
     const CliRun result = run("to-english --kind js " + dataOption() + " " + quoted(fifo.string()));
     writer.join();
     EXPECT_EQ(result.exitCode, 0) << result.err;
