@@ -4,7 +4,8 @@
 // use (highlighting switched off by stopping its timer for the "off" runs).
 // Reported per run: latency median, 95th percentile and worst, the CPU time
 // of the whole process per keystroke (all threads) and of the user-interface
-// thread alone, and the CPU share while idle afterwards.
+// thread alone, the CPU share while idle afterwards, and with highlighting
+// on the user-interface thread's CPU time per highlight tick.
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise
 // (QT_QPA_PLATFORM=xcb under xvfb-run for an X server). For trying the
@@ -75,6 +76,26 @@ private:
     bool inside_ = false;
 };
 
+// The user-interface thread's CPU time of each tick of a timer, in ms.
+class TickClock : public QObject {
+public:
+    std::vector<double> ticksMs;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer || inside_) return false;
+        inside_ = true;
+        const double before = uiThreadCpuSeconds();
+        QApplication::sendEvent(watched, event);  // the tick itself
+        ticksMs.push_back((uiThreadCpuSeconds() - before) * 1000.0);
+        inside_ = false;
+        return true;
+    }
+
+private:
+    bool inside_ = false;
+};
+
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -125,6 +146,8 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
 
     PaintClock clock;
     editor.viewport()->installEventFilter(&clock);
+    TickClock highlightTicks;
+    timers.highlight->installEventFilter(&highlightTicks);
     for (auto _ : state) {
         QEventLoop typing;
         const double cpuBefore = processCpuSeconds(), uiBefore = uiThreadCpuSeconds();
@@ -154,6 +177,10 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
         state.counters["ui_cpu_ms_per_key"] = uiTyping * 1000.0 / kKeys;
         state.counters["idle_cpu_pct"] = idle / 3.0 * 100.0;
         state.counters["keys_painted"] = static_cast<double>(ms.size());
+        if (highlighting) {
+            state.counters["tick_cpu_p50_ms"] = percentile(highlightTicks.ticksMs, 0.5);
+            state.counters["tick_cpu_max_ms"] = percentile(highlightTicks.ticksMs, 1.0);
+        }
     }
     editor.viewport()->removeEventFilter(&clock);
 }
