@@ -57,15 +57,19 @@ void ScintillaEditor::applyDesign(const EditorDesign& d) {
     send(SCI_SETWRAPMODE, d.wrap);
 }
 
+// After edits only the span they touched is converted again; the rest of
+// the document keeps its GBK form and offsets.
 const EditorDocument& ScintillaEditor::document() const {
-    if (!documentCurrent_) {
-        const auto length = static_cast<std::size_t>(send(SCI_GETLENGTH));
-        std::string utf8(length + 1, '\0');
-        SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(length + 1), static_cast<void*>(utf8.data()));
-        utf8.resize(length);
-        document_ = documentFromUtf8(utf8);
-        documentCurrent_ = true;
+    if (documentCurrent_) return document_;
+    const long length = send(SCI_GETLENGTH), was = static_cast<long>(document_.utf8.size());
+    if (conversionSpan_ && conversionSpan_->start + conversionSpan_->keptTail <= std::min(length, was)) {
+        const NativeSpan span = *conversionSpan_;
+        spliceDocument(document_, span.start, was - span.keptTail, nativeRange(span.start, length - span.keptTail));
+    } else {
+        document_ = documentFromUtf8(nativeRange(0, length));
     }
+    conversionSpan_.reset();
+    documentCurrent_ = true;
     return document_;
 }
 
@@ -108,6 +112,7 @@ void ScintillaEditor::setText(TextView text) {
     const bool complete = doc.utf8.find('\0') == std::string::npos;
     document_ = std::move(doc);
     documentCurrent_ = complete;
+    conversionSpan_.reset();
 }
 
 void ScintillaEditor::replaceSelection(TextView text) {
@@ -273,7 +278,7 @@ void ScintillaEditor::noteChange(long position, long inserted) {
     documentCurrent_ = false;
     ++modifications_;
     const long tail = send(SCI_GETLENGTH) - position - inserted;
-    for (std::optional<NativeSpan>* span : {&stylingSpan_, &mirrorSpan_}) {
+    for (std::optional<NativeSpan>* span : {&stylingSpan_, &mirrorSpan_, &conversionSpan_}) {
         *span = *span ? NativeSpan{std::min((*span)->start, position), std::min((*span)->keptTail, tail)}
                       : NativeSpan{position, tail};
     }
@@ -295,9 +300,12 @@ void ScintillaEditor::setStyles(Pos position, TextView styles) {
     SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(native.size()), native.data());
 }
 
+// The bytes without moving the component's gap (a copy of the whole text
+// would move it to the end).
 std::string ScintillaEditor::nativeRange(long start, long end) const {
-    const auto* text = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
-    return std::string(text + start, static_cast<std::size_t>(end - start));
+    if (end <= start) return {};
+    const auto* bytes = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return std::string(bytes, static_cast<std::size_t>(end - start));
 }
 
 // Both controls hold the same UTF-8 text, so the changed span is copied as

@@ -117,6 +117,7 @@ private:
     // text.
     std::optional<NativeSpan> stylingSpan_{NativeSpan{0, 0}};
     std::optional<NativeSpan> mirrorSpan_{NativeSpan{0, 0}};
+    mutable std::optional<NativeSpan> conversionSpan_;  // since document_ was last brought up to date
     mutable EditorDocument document_;
     mutable bool documentCurrent_ = true;  // an empty control, an empty document
     bool utf8Flag_ = false;

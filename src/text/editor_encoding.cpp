@@ -53,6 +53,37 @@ std::string OffsetMap::toEditorStyles(Pos gbkStart, std::string_view gbkStyles) 
     return out;
 }
 
+void OffsetMap::splice(Pos editorStart, Pos editorEnd, Pos gbkStart, Pos gbkEnd, const std::vector<WideCharacter>& middle,
+                       Pos editorLength, Pos gbkLength) {
+    const auto byEditor = [](const WideCharacter& w, Pos o) { return static_cast<Pos>(w.utf8) < o; };
+    const auto first = std::lower_bound(wide_.begin(), wide_.end(), editorStart, byEditor);
+    const auto last = std::lower_bound(first, wide_.end(), editorEnd, byEditor);
+    std::vector<WideCharacter> wide(wide_.begin(), first);
+    wide.reserve(wide_.size() + middle.size());
+    for (WideCharacter w : middle) {
+        w.utf8 += static_cast<std::uint32_t>(editorStart);
+        w.gbk += static_cast<std::uint32_t>(gbkStart);
+        wide.push_back(w);
+    }
+    const Pos editorShift = editorStart + editorLength - editorEnd, gbkShift = gbkStart + gbkLength - gbkEnd;
+    for (auto it = last; it != wide_.end(); ++it) {
+        WideCharacter w = *it;
+        w.utf8 = static_cast<std::uint32_t>(w.utf8 + editorShift);
+        w.gbk = static_cast<std::uint32_t>(w.gbk + gbkShift);
+        wide.push_back(w);
+    }
+    wide_ = std::move(wide);
+}
+
+void spliceDocument(EditorDocument& doc, Pos start, Pos end, std::string_view replacement) {
+    std::vector<WideCharacter> middle;
+    const Text gbk = utf8ToGbkExact(replacement, middle);
+    const Pos gbkStart = doc.map.toGbk(start), gbkEnd = doc.map.toGbk(end);
+    doc.map.splice(start, end, gbkStart, gbkEnd, middle, static_cast<Pos>(replacement.size()), len(gbk));
+    doc.utf8.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), replacement);
+    doc.gbk.replace(static_cast<std::size_t>(gbkStart), static_cast<std::size_t>(gbkEnd - gbkStart), gbk);
+}
+
 EditorDocument documentFromGbk(TextView gbk) {
     EditorDocument doc;
     doc.gbk = Text(gbk);

@@ -32,6 +32,13 @@ public:
     // range.
     std::string toEditorStyles(Pos gbkStart, std::string_view gbkStyles) const;
 
+    // The map after the control's bytes [editorStart, editorEnd), GBK bytes
+    // [gbkStart, gbkEnd), were replaced by a text whose own wide characters
+    // are `middle` (offsets from its start) and whose lengths are
+    // editorLength and gbkLength.
+    void splice(Pos editorStart, Pos editorEnd, Pos gbkStart, Pos gbkEnd, const std::vector<WideCharacter>& middle,
+                Pos editorLength, Pos gbkLength);
+
 private:
     std::vector<WideCharacter> wide_;  // in offset order
 };
@@ -44,6 +51,11 @@ struct EditorDocument {
 };
 
 EditorDocument documentFromGbk(TextView gbk);
+
+// The document after the control's bytes [start, end) were replaced by
+// `replacement` (all on character boundaries): only the replacement is
+// converted, the rest is carried over.
+void spliceDocument(EditorDocument& doc, Pos start, Pos end, std::string_view replacement);
 EditorDocument documentFromUtf8(std::string_view utf8);
 
 }  // namespace lorvex

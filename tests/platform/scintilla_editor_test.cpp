@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace lorvex {
 namespace {
 
@@ -138,6 +140,37 @@ TEST_F(ScintillaEditorTest, MainEditorStyles) {
         EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, static_cast<unsigned long>(c.style)), 9);
     }
     EXPECT_EQ(main.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, 9UL), 0x0000FF);
+}
+
+// Edits of every kind, by the program and by the component itself: the GBK
+// form brought up to date from the edited span equals the control's text
+// converted afresh, and so do the offsets.
+TEST_F(ScintillaEditorTest, GbkFormFollowsEditsByTheirSpans) {
+    const std::vector<Text> pieces = {g("中"), "a", "\r\n", "\x81", "\xFF", g("《》"), "\xB0"};
+    std::mt19937 rng(11);
+    const auto piece = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng)]; };
+    main.setText(g("甲乙丙\r\n丁") + "\x81x");
+    for (int step = 0; step < 400; ++step) {
+        const Pos n = main.length();
+        const Pos at = std::uniform_int_distribution<Pos>(0, n)(rng);
+        switch (step % 4) {
+            case 0: main.insertText(at, piece()); break;
+            case 1:
+                main.setSelection(at, std::min(n, at + 3));
+                main.replaceSelection(piece());
+                break;
+            case 2: {  // the component's own edit, as a key press makes
+                main.goToPosition(at);
+                main.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+                break;
+            }
+            default: main.undo(); break;
+        }
+        const EditorDocument fresh = documentFromUtf8(main.controlText().utf8);
+        ASSERT_EQ(main.getText(), fresh.gbk) << step;
+        const long native = main.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        ASSERT_EQ(main.caretPosition(), fresh.map.toGbk(native)) << step;
+    }
 }
 
 }  // namespace
