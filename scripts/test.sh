@@ -33,8 +33,9 @@ echo "== fuzz the translators"
 scripts/install-deps.sh @fuzz
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DLORVEX_FUZZ=ON -DLORVEX_GUI=OFF -DLORVEX_BENCHMARKS=OFF
-cmake --build build-fuzz -j "$jobs" --target fuzz_to_chinese fuzz_to_english fuzz_document fuzz_differential fuzz_markers
-for target in to_chinese to_english document differential markers; do
+cmake --build build-fuzz -j "$jobs" --target fuzz_to_chinese fuzz_to_english fuzz_document fuzz_differential fuzz_markers \
+  fuzz_tree_file
+for target in to_chinese to_english document differential markers tree_file; do
   mkdir -p "build-fuzz/corpus-$target"
   build-fuzz/bin/fuzz_$target -max_total_time="${LORVEX_FUZZ_SECONDS:-20}" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="build-fuzz/" "build-fuzz/corpus-$target" "fuzz/corpus/$target"

@@ -72,6 +72,22 @@ inline constexpr std::string_view kSongTypeface = "\xCB\xCE\xCC\xE5";
 // wei: the document kind before any document is linked
 inline constexpr std::string_view kDocumentKindNone = "wei";
 
+// Fixed texts of the command manual.
+// 寻找中文命令: the command search caption on the tab 全部手册
+inline constexpr std::string_view kSearchAllCommands = "\xD1\xB0\xD5\xD2\xD6\xD0\xCE\xC4\xC3\xFC\xC1\xEE";
+// 寻找html命令: on the tab html手册
+inline constexpr std::string_view kSearchHtmlCommands = "\xD1\xB0\xD5\xD2html\xC3\xFC\xC1\xEE";
+// 寻找CSS命令: on the tab css手册
+inline constexpr std::string_view kSearchCssCommands = "\xD1\xB0\xD5\xD2" "CSS\xC3\xFC\xC1\xEE";
+// 寻找javascript命令: on the tab javascript手册
+inline constexpr std::string_view kSearchJsCommands = "\xD1\xB0\xD5\xD2javascript\xC3\xFC\xC1\xEE";
+// （  JS  ）: the result label of a JavaScript command (ten bytes, as the next two)
+inline constexpr std::string_view kScriptCommandLabel = "\xA3\xA8  JS  \xA3\xA9";
+// （ CSS  ）: the result label of a CSS term
+inline constexpr std::string_view kStyleCommandLabel = "\xA3\xA8 CSS  \xA3\xA9";
+// （ HTML ）: the result label of an HTML term
+inline constexpr std::string_view kPageCommandLabel = "\xA3\xA8 HTML \xA3\xA9";
+
 // Fixed texts of the translators.
 // ▽: stands where a held script block, tag or style block goes back
 inline constexpr std::string_view kHeldBlockMark = "\xA8\x8C";
