@@ -4,6 +4,7 @@
 #include "editor/editor_config.h"
 #include "platform/desktop_services.h"
 #include "platform/image_strip.h"
+#include "platform/manual_widgets.h"
 #include "platform/scintilla_editor.h"
 #include "platform/splitter_bar.h"
 #include "text/encoding.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(AppState& app, QWidget* parent) : QMainWindow(parent), ap
     auto* client = new QWidget(this);
     setCentralWidget(client);
     createControls(client);
+    connectManual();
     createMenus();
     createStatusBar();
     createTimers();

@@ -32,9 +32,12 @@ class QTreeWidget;
 
 namespace lorvex {
 
+class CommandSearch;
 class FindBox;
 class FindReplace;
 class Highlighter;
+class ManualTree;
+class ManualWidgets;
 class PreviewWindow;
 class ScintillaEditor;
 class SplitterBar;
@@ -128,6 +131,7 @@ private:
     void createStatusBar();
     void createTimers();
     void applyPaneLayout();
+    void connectManual();
     void chooseHighlightLanguage(int language);
     void openSkinSelector();
 
@@ -173,6 +177,9 @@ private:
     std::unique_ptr<FindReplace> findReplace_;
     Gutter gutter_;
     CaretLine caretLine_;
+    std::unique_ptr<ManualWidgets> manualWidgets_;
+    std::unique_ptr<ManualTree> manual_;
+    std::unique_ptr<CommandSearch> commandSearch_;
 };
 
 }  // namespace lorvex

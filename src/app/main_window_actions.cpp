@@ -9,6 +9,8 @@
 #include "editor/find_replace.h"
 #include "editor/highlighter.h"
 #include "editor/mark_commands.h"
+#include "manual/command_search.h"
+#include "platform/desktop_services.h"
 #include "platform/scintilla_editor.h"
 #include "platform/web_engine_view.h"
 
@@ -39,6 +41,7 @@ void MainWindow::gutterTimerTick() { gutter_.tick(*c_.mainEditor, *c_.gutterEdit
 // busy animation.
 void MainWindow::searchTimerTick() {
     c_.findBox->refresh(findReplace().caption(), c_.commandSearchGroup->geometry());
+    commandSearch_->onClipboardText(clipboardText());
 }
 
 // The generated-code window.
@@ -72,8 +75,6 @@ void MainWindow::insertBookTitleMarks() { insertMark(*c_.mainEditor, Mark::BookT
 void MainWindow::insertSingleBookTitleMark() { insertMark(*c_.mainEditor, Mark::BookTitle); }
 void MainWindow::insertQuotes() { insertMark(*c_.mainEditor, Mark::Quotes); }
 void MainWindow::insertDot() { insertMark(*c_.mainEditor, Mark::Dot); }
-// The manual tree built from the tree file's items.
-void MainWindow::showManualTree(TextView) {}
 
 // The editor behaviours, made at the first tick: the start-up sequence has
 // loaded the keyword lists by then.
