@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kNumberRole = Qt::UserRole;
 
+// Qt lays out and draws nested items recursively, a stack frame per level,
+// while a tree file may nest as deep as it likes: items below this level are
+// shown at it, in their order.
+constexpr std::size_t kDeepestShownLevel = 100;
+
 QString toQString(TextView gbk) { return QString::fromStdString(gbkToUtf8(gbk)); }
 
 // Picture 0 for categories, 1 for commands, as the shipped trees use them.
@@ -47,25 +52,37 @@ QIcon ManualWidgets::itemIcon(const TreeItem& item) const {
     return icon;
 }
 
+QTreeWidgetItem* ManualWidgets::newWidgetItem(const TreeItem& item, std::size_t number, QTreeWidgetItem* parent) const {
+    auto* widgetItem = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem;
+    widgetItem->setText(0, toQString(item.caption));
+    widgetItem->setData(0, kNumberRole, QVariant::fromValue<qulonglong>(number));
+    widgetItem->setIcon(0, itemIcon(item));
+    if (item.bold()) {
+        QFont font = c_.tree->font();
+        font.setBold(true);
+        widgetItem->setFont(0, font);
+    }
+    return widgetItem;
+}
+
 void ManualWidgets::showTree(const std::vector<TreeItem>& items) {
     const QSignalBlocker blocker(c_.tree);  // emptying and filling choose nothing
     c_.tree->clear();
     items_.clear();
     items_.reserve(items.size());
+    std::vector<std::size_t> level;  // by number, from 1 at the top
+    level.reserve(items.size());
     QList<QTreeWidgetItem*> topLevel;
     for (std::size_t n = 0; n < items.size(); ++n) {
         const TreeItem& item = items[n];
-        auto* widgetItem = item.parent == kNotFound ? new QTreeWidgetItem
-                                                    : new QTreeWidgetItem(items_[static_cast<std::size_t>(item.parent)]);
-        widgetItem->setText(0, toQString(item.caption));
-        widgetItem->setData(0, kNumberRole, QVariant::fromValue<qulonglong>(n));
-        widgetItem->setIcon(0, itemIcon(item));
-        if (item.bold()) {
-            QFont font = c_.tree->font();
-            font.setBold(true);
-            widgetItem->setFont(0, font);
+        QTreeWidgetItem* parent = item.parent == kNotFound ? nullptr : items_[static_cast<std::size_t>(item.parent)];
+        level.push_back(parent ? level[static_cast<std::size_t>(item.parent)] + 1 : 1);
+        if (level.back() > kDeepestShownLevel) {
+            parent = parent->parent();
+            level.back() = kDeepestShownLevel;
         }
-        if (item.parent == kNotFound) topLevel.append(widgetItem);
+        QTreeWidgetItem* widgetItem = newWidgetItem(item, n, parent);
+        if (!parent) topLevel.append(widgetItem);
         items_.push_back(widgetItem);
     }
     c_.tree->addTopLevelItems(topLevel);

@@ -42,6 +42,7 @@ public:
 
 private:
     QIcon itemIcon(const TreeItem& item) const;
+    QTreeWidgetItem* newWidgetItem(const TreeItem& item, std::size_t number, QTreeWidgetItem* parent) const;
 
     ManualControls c_;
     std::vector<QIcon> images_;             // the tree's image strip

@@ -119,6 +119,22 @@ TEST_F(ManualPanelTest, ChoosingAnItemShowsItsHintAndCopiesItsCodeOnEveryTab) {
     }
 }
 
+// A tree file may nest as deep as it likes, every item flagged open: the
+// tree shows it, and choosing an item still finds the hint of its number.
+TEST_F(ManualPanelTest, ATreeNestedAHundredThousandLevelsDeepShowsWithItsNumbers) {
+    Text file;
+    for (std::int32_t depth = 1; depth <= 100000; ++depth) file += treeRecord(toDecimalText(depth - 1), depth, 2);
+    app.languageData.treeItemData[3] = file;
+    c.manualTabs->setCurrentIndex(3);
+    const QList<QTreeWidgetItem*> found =
+        c.manualTree->findItems("500", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    c.manualTree->setCurrentItem(found.front());  // far to the right of the view, out of a click's reach
+    EXPECT_EQ(c.hintPane->toPlainText(), "hint 501");
+    c.manualTree->scrollToBottom();
+    window.repaint();
+}
+
 // Moving the focus into the tree makes an item current without selecting
 // it; that chooses nothing.
 TEST_F(ManualPanelTest, FocusOnTheTreeChoosesNothing) {
