@@ -3,6 +3,7 @@
 // search ranks all of them and builds the result lines the list shows.
 #include "langdata/language_data.h"
 #include "manual/command_search.h"
+#include "manual/silent_screen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,14 +20,6 @@ const LanguageData& shipped() {
     return data;
 }
 
-struct NoManualScreen : ManualScreen {
-    void showTree(const std::vector<TreeItem>&) override {}
-    void expandItem(std::size_t) override {}
-    void setSearchCaption(TextView) override {}
-    void setHint(TextView) override {}
-    void setClipboardText(TextView) override {}
-};
-
 struct CountingScreen : CommandSearchScreen {
     std::size_t lines = 0;
     void showResults(const TextList& shown) override { lines = shown.size(); }
@@ -42,7 +35,7 @@ void gatherCandidates(benchmark::State& state) {
 // One search as a keystroke runs it (the candidates were gathered by an
 // earlier one).
 void keystroke(benchmark::State& state, const char* text) {
-    NoManualScreen manualScreen;
+    testing::SilentManualScreen manualScreen;
     const ManualTree manual(shipped(), manualScreen);
     CountingScreen screen;
     CommandSearch search(shipped(), manual, screen);

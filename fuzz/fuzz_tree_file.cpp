@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (items.size() != expected.size()) __builtin_trap();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const lorvex::TreeItem& item = items[i];
-        if (item.parent != expected[i].parent || item.caption != expected[i].caption || item.depth != expected[i].depth)
-            __builtin_trap();
+        const lorvex::testing::ReferenceItem& want = expected[i];
+        if (item.parent != want.parent || item.caption != want.caption || item.depth != want.depth) __builtin_trap();
         if (item.parent != lorvex::kNotFound &&
             (item.parent >= static_cast<lorvex::Pos>(i) || items[static_cast<std::size_t>(item.parent)].depth >= item.depth))
             __builtin_trap();

@@ -22,12 +22,14 @@ std::optional<CommandCandidate> scriptCandidate(TextView line) {
     if (bar == kNotFound) return candidate(Text(line), Text(), CommandKind::Script);
     const TextList fields = splitFields(line);
     // Two fields give the second; more give the rest of the line, bars and all.
-    Text description = fields.size() == 2 ? fields[1] : Text(line.substr(static_cast<std::size_t>(bar - 1) + gbk::kFieldBar.size()));
+    const std::size_t rest = static_cast<std::size_t>(bar - 1) + gbk::kFieldBar.size();
+    Text description = fields.size() == 2 ? fields[1] : Text(line.substr(rest));
     return candidate(fields[0], std::move(description), CommandKind::Script);
 }
 
 void gatherTerms(std::vector<CommandCandidate>& out, const TextList& keys, const TextList& values, CommandKind kind) {
-    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) out.push_back(candidate(keys[i], values[i], kind));
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
+        out.push_back(candidate(keys[i], values[i], kind));
 }
 
 }  // namespace

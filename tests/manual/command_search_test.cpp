@@ -1,5 +1,6 @@
 #include "manual/command_search.h"
 
+#include "manual/silent_screen.h"
 #include "support/test_support.h"
 #include "text/gbk_literals.h"
 
@@ -7,14 +8,6 @@
 
 namespace lorvex::testing {
 namespace {
-
-struct NoManualScreen : ManualScreen {
-    void showTree(const std::vector<TreeItem>&) override {}
-    void expandItem(std::size_t) override {}
-    void setSearchCaption(TextView) override {}
-    void setHint(TextView) override {}
-    void setClipboardText(TextView) override {}
-};
 
 // Records what the search shows; the search box searches as the real one
 // does when its text is set.
@@ -160,7 +153,7 @@ struct CommandSearchTest : ::testing::Test {
     }
 
     LanguageData data;
-    NoManualScreen manualScreen;
+    SilentManualScreen manualScreen;
     ManualTree manual{data, manualScreen};
     FakeSearchScreen screen;
     CommandSearch search{data, manual, screen};
@@ -168,7 +161,8 @@ struct CommandSearchTest : ::testing::Test {
 
 TEST_F(CommandSearchTest, ListsTheMatchesOfTheCurrentTab) {
     search.searchCommands("IF");
-    EXPECT_EQ(screen.lines, gList({"如果（  JS  ）if", "如果框（ HTML ）iframe", "否则如果（  JS  ）else if｜两个词"}));
+    EXPECT_EQ(screen.lines,
+              gList({"如果（  JS  ）if", "如果框（ HTML ）iframe", "否则如果（  JS  ）else if｜两个词"}));
     manual.showTab(3);
     EXPECT_EQ(screen.resultsShown, 1) << "a tab change does not search again";
     search.searchCommands("WIDTH");

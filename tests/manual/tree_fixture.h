@@ -28,7 +28,8 @@ inline Text treeRecord(TextView caption, std::int32_t depth, std::int32_t flags 
 // Records captioned "0", "1", ... with the given depths.
 inline Text treeOfDepths(const std::vector<std::int32_t>& depths) {
     Text out;
-    for (std::size_t i = 0; i < depths.size(); ++i) out += treeRecord(toDecimalText(static_cast<std::int64_t>(i)), depths[i]);
+    for (std::size_t i = 0; i < depths.size(); ++i)
+        out += treeRecord(toDecimalText(static_cast<std::int64_t>(i)), depths[i]);
     return out;
 }
 
@@ -48,7 +49,8 @@ inline std::vector<ReferenceItem> referenceTree(TextView bytes) {
         const std::size_t nul = bytes.find('\0', at);
         if (nul == TextView::npos || nul + 21 > bytes.size()) break;
         std::uint32_t depth = 0;
-        for (std::size_t i = 0; i < 4; ++i) depth |= std::uint32_t{static_cast<unsigned char>(bytes[nul + 17 + i])} << (8 * i);
+        for (std::size_t i = 0; i < 4; ++i)
+            depth |= std::uint32_t{static_cast<unsigned char>(bytes[nul + 17 + i])} << (8 * i);
         records.push_back({Text(bytes.substr(at, nul - at)), static_cast<std::int32_t>(depth)});
         at = nul + 21;
     }

@@ -63,7 +63,8 @@ TEST(ManualWalk, EveryItemOfEveryTabShowsWhatTheMastersWroteForIt) {
             EXPECT_TRUE(screen.tree[n].caption.starts_with(w.caption)) << "tab " << tab << " item " << n;
             EXPECT_EQ(screen.clipboard, w.code) << "tab " << tab << " item " << n;
             for (const Text& part : w.hintHolds)
-                EXPECT_NE(find(screen.hint, part), kNotFound) << "tab " << tab << " item " << n << ": " << gbkToUtf8(part);
+                EXPECT_NE(find(screen.hint, part), kNotFound)
+                    << "tab " << tab << " item " << n << ": " << gbkToUtf8(part);
         }
     }
 }
