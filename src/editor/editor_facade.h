@@ -57,7 +57,10 @@ public:
     // the document. Every change the program makes to the text (set, replace,
     // insert, undo, redo) commits the composition first.
     virtual bool isComposing() const = 0;
+    virtual void commitComposition() = 0;
     virtual ControlText controlText() const = 0;
+    // The caret's line from its start up to the caret.
+    virtual Text caretLinePrefix() const = 0;
 
     // Text. Get text yields the empty text for an empty document.
     virtual Text getText() const = 0;

@@ -84,6 +84,15 @@ ControlText ScintillaEditor::controlText() const {
     return t;
 }
 
+Text ScintillaEditor::caretLinePrefix() const {
+    const long caret = send(SCI_GETCURRENTPOS);
+    const long start = send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(SCI_LINEFROMPOSITION,
+                                                                              static_cast<unsigned long>(caret))));
+    const auto* bytes = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start),
+                                                           caret - start));
+    return utf8ToGbkExact(std::string_view(bytes, static_cast<std::size_t>(caret - start)));
+}
+
 // The component keeps the composing text as a tentative insertion that the
 // next input method event takes back: a change made meanwhile would be taken
 // back with it, or, with undo collection off, break the component's buffer.

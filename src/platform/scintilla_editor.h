@@ -27,10 +27,11 @@ public:
     std::uint64_t modificationCount() const override { return modifications_; }
     bool isComposing() const override { return !preedit_.isEmpty(); }
     ControlText controlText() const override;
+    Text caretLinePrefix() const override;
     // Ends an input method's composition: the platform's input method is
     // asked to commit it, and if it does not (no input method, or the focus
     // is elsewhere) the text it showed is committed here.
-    void commitComposition();
+    void commitComposition() override;
 
     Text getText() const override;
     void setText(TextView text) override;
