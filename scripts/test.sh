@@ -28,6 +28,15 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# The background engine's threads under ThreadSanitizer. Only its tests:
+# the rest of the core runs on one thread. setarch -R keeps the address space
+# in the layout the sanitizer expects on kernels with wide randomisation.
+echo "== engine tests with ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLORVEX_THREAD_SANITIZE=ON \
+  -DLORVEX_BENCHMARKS=OFF -DLORVEX_GUI=OFF
+cmake --build build-tsan -j "$jobs" --target lorvex_engine_tests
+TSAN_OPTIONS=halt_on_error=1 setarch "$(uname -m)" -R build-tsan/bin/lorvex_engine_tests
+
 # Short fuzz runs of the translators: libFuzzer needs clang and its runtime.
 echo "== fuzz the translators"
 scripts/install-deps.sh @fuzz
