@@ -7,6 +7,7 @@
 #include "langdata/language_data.h"
 #include "langdata/table_file.h"
 #include "text/gbk_text.h"
+#include "translate/prepared_vocabulary.h"
 
 #include <memory>
 #include <mutex>
@@ -18,6 +19,9 @@ struct AppState {
 
     // Every language table; read-only once the start-up sequence has run.
     LanguageData languageData;
+    // The tables compiled for the translators once loaded; shared with the
+    // engine's worker.
+    std::shared_ptr<const PreparedVocabulary> vocabulary;
 
     // Editing commands: Backspace repair and the caret's last direction.
     bool backspaceFixArmed = false;

@@ -110,6 +110,9 @@ void MainWindow::createControls(QWidget* client) {
     c_.gutterEditor->setAttribute(Qt::WA_TransparentForMouseEvents);
     c_.mainEditor = new ScintillaEditor(kMainEditorDesign, client);
     connect(c_.mainEditor, &QsciScintillaBase::SCN_UPDATEUI, c_.mainEditor, [e = c_.mainEditor] { e->setSavePoint(); });
+    connect(c_.mainEditor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & QsciScintillaBase::SC_UPDATE_CONTENT) refreshUndoButtons();
+    });
     c_.leftRightSplitter = new SplitterBar(Qt::Vertical, client);
     connect(c_.leftRightSplitter, &SplitterBar::moved, this, &MainWindow::onLeftRightSplitterMoved);
     createRightPane(client);

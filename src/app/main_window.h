@@ -8,11 +8,13 @@
 #include "editor/gutter.h"
 #include "app/skins.h"
 #include "app/startup.h"
+#include "editor/change_tick.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -117,6 +119,14 @@ public:
     };
     const Timers& timers() const { return timers_; }
 
+    // The background engine, started at the first tick.
+    Engine& engine();
+    // The text of the caret's line up to the caret, as of the last change tick.
+    const Text& caretLinePrefix() const;
+    // The effect file was linked, relinked or unlinked: runs begun before
+    // write nowhere.
+    void relinkEngine();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -164,6 +174,14 @@ private:
     FindReplace& findReplace();
     void connectFindBox();
 
+    // The background engine's side of the window.
+    ChangeTick& changeTick();
+    ChangeTick::Target engineTarget() const;
+    void onEngineIdle();
+    void advanceBusyAnimation();
+    void refreshUndoButtons();
+    void showEngineBusyMessage();
+
     AppState& app_;
     // The secondary windows while they are open.
     QPointer<PreviewWindow> previewWindow_;
@@ -180,6 +198,9 @@ private:
     std::unique_ptr<ManualWidgets> manualWidgets_;
     std::unique_ptr<ManualTree> manual_;
     std::unique_ptr<CommandSearch> commandSearch_;
+    std::filesystem::path previewPage_;
+    std::unique_ptr<ChangeTick> changeTick_;
+    std::unique_ptr<Engine> engine_;  // last: stopped and joined before the rest goes
 };
 
 }  // namespace lorvex

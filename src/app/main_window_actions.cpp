@@ -16,16 +16,6 @@
 
 namespace lorvex {
 
-namespace {
-
-// The caret's line from its first byte up to the caret.
-Text caretLinePrefix(const EditorFacade& editor) {
-    const Pos caret = editor.caretPosition();
-    return editor.getTextRange(editor.positionFromLine(editor.lineFromPosition(caret)), caret);
-}
-
-}  // namespace
-
 // Keyword highlighting of the main editor.
 void MainWindow::highlightTimerTick() {
     highlighter().setLanguage(app_.highlightLanguage);
@@ -33,8 +23,6 @@ void MainWindow::highlightTimerTick() {
 }
 // Caret and selection kept on character boundaries.
 void MainWindow::caretTimerTick() { caretLine_.tick(*c_.mainEditor, app_.caretLineColour); }
-// Snapshot of the editor text for the background engine.
-void MainWindow::changeTimerTick() {}
 // Gutter copy of the text and line-number margin width.
 void MainWindow::gutterTimerTick() { gutter_.tick(*c_.mainEditor, *c_.gutterEditor); }
 // Find box caption and layout, clipboard hand-over to the command search,
@@ -42,6 +30,7 @@ void MainWindow::gutterTimerTick() { gutter_.tick(*c_.mainEditor, *c_.gutterEdit
 void MainWindow::searchTimerTick() {
     c_.findBox->refresh(findReplace().caption(), c_.commandSearchGroup->geometry());
     commandSearch_->onClipboardText(clipboardText());
+    advanceBusyAnimation();
 }
 
 // The generated-code window.
@@ -50,17 +39,10 @@ void MainWindow::openGeneratedCodeWindow() {}
 void MainWindow::openPreviewWindow() {
     if (!previewWindow_) {
         previewWindow_ = new PreviewWindow(app_, previewPagePath(app_.dataDir),
-                                           [this] { return caretLinePrefix(*c_.mainEditor); }, createWebEngineView, this);
+                                           [this] { return c_.mainEditor->caretLinePrefix(); }, createWebEngineView, this);
     }
     previewWindow_->present();
 }
-// English-to-Chinese translation of the editor text (F2).
-void MainWindow::translateToChinese() {}
-// Chinese-to-English translation of the editor text (F3).
-void MainWindow::translateToEnglish() {}
-// Undo and redo of the main editor.
-void MainWindow::undoEdit() {}
-void MainWindow::redoEdit() {}
 // Showing or hiding the find box.
 void MainWindow::toggleFindBox() {
     app_.findBoxShown = !app_.findBoxShown;
@@ -68,8 +50,6 @@ void MainWindow::toggleFindBox() {
     c_.findBox->setVisible(app_.findBoxShown);
     c_.findBox->raise();
 }
-// The main editor's code-page flag.
-void MainWindow::toggleCodePage() {}
 // Mark insertion at the caret.
 void MainWindow::insertBookTitleMarks() { insertMark(*c_.mainEditor, Mark::BookTitlePairs); }
 void MainWindow::insertSingleBookTitleMark() { insertMark(*c_.mainEditor, Mark::BookTitle); }

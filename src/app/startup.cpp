@@ -37,6 +37,7 @@ void onMainWindowCreated(AppState& app, StartupServices& window) {
     runLoaderSteps(app, {6, 7}, hooks);
     window.setGutterMarginTypes();
     runLoaderSteps(app, {8}, hooks);
+    app.vocabulary = prepareVocabulary(app.languageData);
 }
 
 int readSkinNumber(const DataDir& dir) {

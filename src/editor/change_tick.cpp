@@ -1,0 +1,30 @@
+#include "editor/change_tick.h"
+
+namespace lorvex {
+
+ChangeTick::Outcome ChangeTick::tick(const Target& target, bool caretMarker) {
+    if (editor_.isComposing()) return {false, false, lastSequence_};
+    caretLinePrefix_ = editor_.caretLinePrefix();
+    const std::uint64_t count = editor_.modificationCount();
+    if (seenAny_ && count == seenCount_ && !caretMarker && lastMarker_ < 0) return {false, false, lastSequence_};
+    seenAny_ = true;
+    seenCount_ = count;
+
+    ControlText now = editor_.controlText();
+    const Pos marker = caretMarker ? now.caret : -1;
+    // A change undone before this tick leaves the text as it was seen.
+    if (now.utf8 == lastText_ && marker == lastMarker_) return {false, false, lastSequence_};
+    lastText_ = now.utf8;
+    lastMarker_ = marker;
+
+    Snapshot snapshot;
+    snapshot.text = std::move(now.utf8);
+    snapshot.caret = marker;
+    snapshot.kind = target.kind;
+    snapshot.output = target.output;
+    const Engine::Handover handover = engine_.submit(std::move(snapshot));
+    lastSequence_ = handover.sequence;
+    return {true, handover.startedRun, handover.sequence};
+}
+
+}  // namespace lorvex
