@@ -29,6 +29,7 @@ void MainWindow::openDocument() {
 void MainWindow::onFilesDropped(TextView paths) { openDocuments(splitDroppedPaths(paths)); }
 
 void MainWindow::openDocuments(const TextList& paths) {
+    const Text effectBefore = app_.effectFilePath;
     MainEditorDocument editor(*c_.mainEditor);
     for (const Text& path : paths) {
         const Text refusal = app_.documents.open(path, editor);
@@ -38,11 +39,13 @@ void MainWindow::openDocuments(const TextList& paths) {
             showMessage(this, refusal);
         }
     }
+    if (app_.effectFilePath != effectBefore) relinkEngine();
     showDocumentStatus();
 }
 
 void MainWindow::unloadDocuments() {
     app_.documents.unload();
+    relinkEngine();
     c_.toolButtons[4]->setEnabled(false);
     showDocumentStatus();
 }

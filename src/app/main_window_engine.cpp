@@ -37,8 +37,12 @@ Engine& MainWindow::engine() {
     if (!app_.vocabulary) app_.vocabulary = prepareVocabulary(app_.languageData);
     engine_ = std::make_unique<Engine>(
         [vocabulary = app_.vocabulary](const Snapshot& s) { return translateEditorSnapshot(s, *vocabulary); },
-        // A failed write leaves the old file and is not reported.
-        [](const Snapshot& s, const Translation& t) { writeFileAtomically(s.output, t.english); },
+        // A linked effect file is backed up before its first overwrite. A
+        // failed write leaves the old file and is not reported.
+        [this, previewPage = previewPage_](const Snapshot& s, const Translation& t) {
+            if (s.output == previewPage) writeFileAtomically(s.output, t.english);
+            else app_.effectWriter.write(s.output, t.english);
+        },
         [this] { QMetaObject::invokeMethod(this, [this] { onEngineIdle(); }, Qt::QueuedConnection); });
     changeTick_ = std::make_unique<ChangeTick>(*c_.mainEditor, *engine_);
     paint(c_.busyIndicator, Qt::green);
@@ -55,7 +59,9 @@ const Text& MainWindow::caretLinePrefix() const {
     return changeTick_ ? changeTick_->caretLinePrefix() : none;
 }
 
-void MainWindow::relinkEngine() { engine().relink(); }
+void MainWindow::relinkEngine() {
+    if (engine_) engine_->relink();
+}
 
 ChangeTick::Target MainWindow::engineTarget() const {
     const DocumentKind kind = documentKindFromText(app_.documentKind).value_or(DocumentKind::WebPage);

@@ -1,22 +1,14 @@
 #include "editor/translation_commands.h"
 
-#include "text/gbk_literals.h"
 #include "translate/to_chinese.h"
 
 namespace lorvex {
 
 void translateEditorToChinese(EditorFacade& editor, const PreparedVocabulary& vocabulary) {
     editor.commitComposition();
-    const Pos caret = editor.caretPosition();
-    const Text text = editor.getText();
-    Text marked = left(text, caret);
-    marked += gbk::kCaretMarker;
-    marked += right(text, len(text) - caret);
-    Text chinese = translateToChinese(marked, vocabulary);
-    const Pos at = find(chinese, gbk::kCaretMarker);
-    chinese = replace(chinese, gbk::kCaretMarker);
-    editor.setText(chinese);
-    if (at != kNotFound) editor.goToPosition(at - 1);
+    const ChineseTranslation t = translateToChinese(editor.getText(), vocabulary, editor.caretPosition());
+    editor.setText(t.chinese);
+    editor.goToPosition(t.caret);
 }
 
 RenderingOutcome showEnglishRendering(EditorFacade& editor, Engine& engine, ChangeTick& tick,

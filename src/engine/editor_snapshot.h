@@ -1,6 +1,6 @@
 // The translation the engine runs on a snapshot of the editor: the text as
-// the control holds it becomes GBK with the caret marker at the caret, then
-// goes through the document pipeline. Done on the worker, so the
+// the control holds it becomes GBK, its caret a GBK offset, then it goes
+// through the document pipeline. Done on the worker, so the
 // user-interface thread only copies the control's bytes.
 #pragma once
 
@@ -9,8 +9,13 @@
 
 namespace lorvex {
 
-// The snapshot's text in GBK, with the caret marker at its caret (if any).
-Text gbkWithCaretMarker(const Snapshot& snapshot);
+// The snapshot's text in GBK, and its caret (if it carries one) as a GBK
+// offset into it.
+struct GbkSnapshot {
+    Text text;
+    std::optional<Pos> caret;
+};
+GbkSnapshot gbkOf(const Snapshot& snapshot);
 
 Translation translateEditorSnapshot(const Snapshot& snapshot, const PreparedVocabulary& vocabulary);
 

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <vector>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,15 @@ TEST_F(DocumentsWindowTest, FilesGivenToTheProgramAreLinkedAndTypingReachesTheSo
     EXPECT_TRUE(status(2).contains(QStringLiteral("page.txt")));
     EXPECT_TRUE(status(3).contains(QStringLiteral("page.html")));
     EXPECT_EQ(app.documentKind, "wei");
+
+    // The engine writes the English into the effect file, after a copy of
+    // what the file held before.
+    const Text english = translateDocument(typed, DocumentKind::WebPage, *app.vocabulary).english;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readFile(at("page.html")) == english; }, 5000))
+        << "page.html holds " << readFile(at("page.html")).value_or("(nothing)");
+    const std::vector<fs::path> copies(fs::directory_iterator(stateHome.backups()), fs::directory_iterator{});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(copies[0]), "<p>the old page</p>");
 }
 
 TEST_F(DocumentsWindowTest, AnotherEditorsSaveShowsUpKeepingTheCaret) {

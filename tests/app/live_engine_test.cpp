@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "platform/scintilla_editor.h"
 #include "support/test_support.h"
-#include "text/gbk_literals.h"
 #include "translate/to_chinese.h"
 
 #include <QInputMethodEvent>
@@ -80,19 +79,18 @@ TEST_F(LiveEngine, TypingReachesThePreviewPageAndF3AndF2TurnTheTextOverAndBack) 
     editor().goToPosition(len(g("《块》你好")));
     type(&editor(), "呀");
     QTest::keyClick(&editor(), Qt::Key_F3);
-    Text marked = g("《块》你好呀") + Text(gbk::kCaretMarker) + g("《。块》");
-    const DocumentTranslation rendering = translateDocument(marked, DocumentKind::WebPage, *app.vocabulary);
+    const Text typed = g("《块》你好呀《。块》");
+    const DocumentTranslation rendering =
+        translateDocument(typed, DocumentKind::WebPage, *app.vocabulary, len(g("《块》你好呀")));
     EXPECT_EQ(editor().getText(), rendering.english);
     EXPECT_EQ(editor().caretPosition(), rendering.publishedCaret);
 
     // F2: back to Chinese keywords, the caret where it was in the English.
-    const Pos caret = editor().caretPosition();
-    const Text chineseMarked = translateToChinese(left(rendering.english, caret) + Text(gbk::kCaretMarker) +
-                                                      right(rendering.english, len(rendering.english) - caret),
-                                                  *app.vocabulary);
+    const ChineseTranslation chinese =
+        translateToChinese(rendering.english, *app.vocabulary, editor().caretPosition());
     QTest::keyClick(&editor(), Qt::Key_F2);
-    EXPECT_EQ(editor().getText(), replace(chineseMarked, gbk::kCaretMarker));
-    EXPECT_EQ(editor().caretPosition(), find(chineseMarked, gbk::kCaretMarker) - 1);
+    EXPECT_EQ(editor().getText(), chinese.chinese);
+    EXPECT_EQ(editor().caretPosition(), chinese.caret);
     EXPECT_NE(editor().getText(), rendering.english) << "the fixture's dictionary turns div into Chinese";
 
     // F2 is one undo step.
