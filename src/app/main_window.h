@@ -40,6 +40,7 @@ class FindReplace;
 class Highlighter;
 class ManualTree;
 class ManualWidgets;
+class CodeWindow;
 class PreviewWindow;
 class ScintillaEditor;
 class SplitterBar;
@@ -184,6 +185,7 @@ private:
 
     AppState& app_;
     // The secondary windows while they are open.
+    QPointer<CodeWindow> codeWindow_;
     QPointer<PreviewWindow> previewWindow_;
     Controls c_;
     Timers timers_;

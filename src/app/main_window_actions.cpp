@@ -3,6 +3,7 @@
 // or timer already; the subsystem that owns it fills in the body.
 #include "app/main_window.h"
 
+#include "app/code_window.h"
 #include "app/find_box.h"
 #include "app/preview_window.h"
 #include "documents/preview_page.h"
@@ -33,8 +34,18 @@ void MainWindow::searchTimerTick() {
     advanceBusyAnimation();
 }
 
-// The generated-code window.
-void MainWindow::openGeneratedCodeWindow() {}
+// The generated-code window: one at a time, brought to the front when open.
+void MainWindow::openGeneratedCodeWindow() {
+    if (!codeWindow_) {
+        codeWindow_ = new CodeWindow(
+            [this] {
+                const std::shared_ptr<const EnglishResult> result = engine().published();
+                return GeneratedCode{result->sequence, std::shared_ptr<const Text>(result, &result->english)};
+            },
+            this);
+    }
+    codeWindow_->present();
+}
 // The preview window: one at a time, brought to the front when open.
 void MainWindow::openPreviewWindow() {
     if (!previewWindow_) {

@@ -1,12 +1,15 @@
 // The main window with its real secondary windows and the real browser,
 // offscreen. Fails, never skips, when the browser cannot start.
+#include "app/code_window.h"
 #include "app/main_window.h"
 #include "app/preview_window.h"
 #include "documents/preview_page.h"
 #include "platform/page_probe.h"
+#include "platform/scintilla_editor.h"
 #include "support/test_support.h"
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -69,6 +72,20 @@ TEST_F(SecondaryWindowsTest, PreviewShowsThePageAndKeepsTheReadersPlaceWhenItCha
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.findChildren<PreviewWindow*>().isEmpty()) << "the preview closes with the main window";
+}
+
+TEST_F(SecondaryWindowsTest, ATypedPageShowsInBothWindowsOnceTheUserIsBackInTheEditor) {
+    window.controls().mainEditor->setText(testing::g("《p》你好《。p》"));
+    window.controls().generatedCodeButton->click();
+    menuItem(window, QStringLiteral("调出效果浏览窗口"))->trigger();
+    window.activateWindow();
+
+    const CodeWindow* code = window.findChild<CodeWindow*>();
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return code->codeBox()->getText() == testing::g("<p>你好</p>"); }, kShowTimeoutMs))
+        << code->codeBox()->getText();
+    QWebEnginePage* page = window.findChild<PreviewWindow*>()->findChild<QWebEngineView*>()->page();
+    EXPECT_TRUE(testing::waitForValue(page, "document.body.innerText", "你好", kShowTimeoutMs));
 }
 
 }  // namespace
