@@ -122,8 +122,6 @@ public:
 
     // The background engine, started at the first tick.
     Engine& engine();
-    // The text of the caret's line up to the caret, as of the last change tick.
-    const Text& caretLinePrefix() const;
     // The effect file was linked, relinked or unlinked: runs begun before
     // write nowhere.
     void relinkEngine();

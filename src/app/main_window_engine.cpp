@@ -54,11 +54,6 @@ ChangeTick& MainWindow::changeTick() {
     return *changeTick_;
 }
 
-const Text& MainWindow::caretLinePrefix() const {
-    static const Text none;
-    return changeTick_ ? changeTick_->caretLinePrefix() : none;
-}
-
 void MainWindow::relinkEngine() {
     if (engine_) engine_->relink();
 }

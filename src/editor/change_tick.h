@@ -34,9 +34,6 @@ public:
     // differs from one without, so it is always translated.
     Outcome tick(const Target& target, bool caretMarker = false);
 
-    // The caret's line up to the caret, as of the last tick.
-    const Text& caretLinePrefix() const { return caretLinePrefix_; }
-
 private:
     const EditorFacade& editor_;
     Engine& engine_;
@@ -45,7 +42,6 @@ private:
     std::string lastText_;
     Pos lastMarker_ = -1;
     std::uint64_t lastSequence_ = 0;
-    Text caretLinePrefix_;
 };
 
 }  // namespace lorvex
