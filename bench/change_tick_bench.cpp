@@ -5,8 +5,6 @@
 #include "editor/editor_config.h"
 #include "platform/scintilla_editor.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,12 +50,3 @@ void BM_TickAfterKeystroke(benchmark::State& state) {
 BENCHMARK(BM_TickAfterKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
