@@ -93,8 +93,8 @@ void paintHtmlPhase(std::string& styles, TextView text, TextView open, TextView 
             ++q;
             continue;
         }
-        const Pos close = closeAround(pairs, *q);
-        Pos end = (q + 1 == quotes.end() || q[1] >= close) ? close - 1 : q[1];
+        const Pos pairEnd = closeAround(pairs, *q);
+        Pos end = (q + 1 == quotes.end() || q[1] >= pairEnd) ? pairEnd - 1 : q[1];
         fill(styles, *q, end - *q + 1, kStyleString);
         q = std::lower_bound(q + 1, quotes.end(), end + 1);
     }
