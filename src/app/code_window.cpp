@@ -15,7 +15,8 @@ constexpr int kOnTopBoxWidth = 112;
 constexpr int kOnTopBoxHeight = 16;
 constexpr int kDefaultStyle = 0;
 constexpr int kFontPoints = 9;
-constexpr EditorDesign kCodeBoxDesign{.caretLineVisible = false};
+// The whole text is replaced on every refresh.
+constexpr EditorDesign kCodeBoxDesign{.caretLineVisible = false, .undoHistory = false};
 }  // namespace
 
 CodeWindow::CodeWindow(Published published, QWidget* owner)
@@ -33,9 +34,6 @@ CodeWindow::CodeWindow(Published published, QWidget* owner)
     codeBox_ = new ScintillaEditor(kCodeBoxDesign, client);
     codeBox_->styleSetFont(kDefaultStyle, gbk::kSongTypeface);
     codeBox_->styleSetSize(kDefaultStyle, kFontPoints);
-    // The whole text is replaced on every refresh: an undo history would
-    // keep a copy of each.
-    codeBox_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     column->addWidget(codeBox_, 1);
     setCentralWidget(client);
 }

@@ -5,8 +5,7 @@ namespace lorvex {
 ChangeTick::Outcome ChangeTick::tick(const Target& target, bool caretMarker) {
     if (editor_.isComposing()) return {false, false, lastSequence_};
     const std::uint64_t count = editor_.modificationCount();
-    if (seenAny_ && count == seenCount_ && !caretMarker && lastMarker_ < 0) return {false, false, lastSequence_};
-    seenAny_ = true;
+    if (count == seenCount_ && !caretMarker && lastMarker_ < 0) return {false, false, lastSequence_};
     seenCount_ = count;
 
     ControlText now = editor_.controlText();

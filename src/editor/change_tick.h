@@ -37,8 +37,7 @@ public:
 private:
     const EditorFacade& editor_;
     Engine& engine_;
-    std::uint64_t seenCount_ = 0;
-    bool seenAny_ = false;
+    std::uint64_t seenCount_ = 0;  // an editor that never changed is empty: nothing to hand over
     std::string lastText_;
     Pos lastMarker_ = -1;
     std::uint64_t lastSequence_ = 0;

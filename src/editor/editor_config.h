@@ -24,10 +24,13 @@ struct EditorDesign {
     int caretWidth = 2;
     bool indentationGuides = false;
     bool wrap = false;
+    // A control whose whole text the program replaces over and over keeps
+    // no undo history: it would hold a copy of every text.
+    bool undoHistory = true;
 };
 
 inline constexpr EditorDesign kMainEditorDesign{};
-inline constexpr EditorDesign kGutterEditorDesign{.scrollBars = 1, .caretLineVisible = false};
+inline constexpr EditorDesign kGutterEditorDesign{.scrollBars = 1, .caretLineVisible = false, .undoHistory = false};
 
 // The gutter editor's design rectangle, shared by both controls at first.
 inline constexpr Rect kEditorDesignRect{0, 24, 472, 416};

@@ -35,6 +35,7 @@ long ScintillaEditor::sendText(unsigned int message, unsigned long wParam, const
 void ScintillaEditor::applyDesign(const EditorDesign& d) {
     send(SCI_SETMARGINWIDTHN, 1, 0);
     send(SCI_SETREADONLY, d.readOnly);
+    send(SCI_SETUNDOCOLLECTION, d.undoHistory);
     send(SCI_SETHSCROLLBAR, (d.scrollBars & 1) != 0);
     send(SCI_SETVSCROLLBAR, (d.scrollBars & 2) != 0);
     send(SCI_SETVIEWWS, static_cast<unsigned long>(d.whitespaceVisibility));
@@ -333,7 +334,6 @@ void ScintillaEditor::mirrorTextTo(EditorFacade& target) {
     const bool fits = span.start + span.keptTail <= std::min(length, otherLength);
     const long from = fits ? span.start : 0, keptTail = fits ? span.keptTail : 0;
     const std::string replacement = nativeRange(from, length - keptTail);
-    other->send(SCI_SETUNDOCOLLECTION, 0);
     other->send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), otherLength - keptTail);
     other->SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(replacement.size()), replacement.c_str());
 }
