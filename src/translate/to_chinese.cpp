@@ -37,11 +37,145 @@ Text lowerOutsideQuotes(TextView held) {
 Text wrappedOpening(TextView name) { return concat("<", kLetterMark, name, kLetterMark); }
 Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLetterMark); }
 
-void translateScriptBlocks(Text& text, const PreparedVocabulary& vocabulary) {
-    Text held;
-    holdOut(text, held, wrappedOpening("script"), wrappedClosing("script") + ">", kHeldBlockMark);
-    held = vocabulary.jsToChinese.apply(held);
-    restoreHeld(text, held, kHeldBlockMark);
+// Each complete element "open ... close" keeps its opening tag in text, with
+// separator in place of its body: the bytes after the first ">" that follows
+// open, up to close. The bodies go to bodies, each followed by separator.
+// The element is paired as holdOut pairs delimiters; an opening tag without
+// its ">" has an empty body.
+void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, TextView separator) {
+    Text elements;
+    holdOut(text, elements, open, close, kHeldBlockMark);
+    Text emptied;
+    bodies.clear();
+    forEachPiece(elements, {kHeldBlockMark}, [&](TextView element) {
+        const TextView inner = element.substr(0, element.size() - close.size());
+        const std::size_t tagEnd = inner.find('>', open.size());
+        const std::size_t bodyStart = tagEnd == TextView::npos ? inner.size() : tagEnd + 1;
+        emptied += inner.substr(0, bodyStart);
+        emptied += separator;
+        emptied += close;
+        emptied += kHeldBlockMark;
+        bodies += inner.substr(bodyStart);
+        bodies += separator;
+        return true;
+    });
+    restoreHeld(text, emptied, kHeldBlockMark);
+}
+
+std::size_t nextCharacter(TextView text, std::size_t at) {
+    return at + (isLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1);
+}
+
+// One past the closing quote of the CSS string whose opening quote is at
+// offset at; 0 when the line or the text ends first. A backslash escapes
+// the next character.
+std::size_t cssStringEnd(TextView css, std::size_t at) {
+    for (std::size_t k = at + 1; k < css.size(); k = nextCharacter(css, k)) {
+        if (css[k] == css[at]) return k + 1;
+        if (css[k] == '\n') return 0;
+        if (css[k] == '\\' && k + 1 < css.size()) k = nextCharacter(css, k);
+    }
+    return 0;
+}
+
+// Where the CSS literal that starts at offset i of css ends (one past its
+// last byte), or 0 when none starts there: a quoted string, or the inside of
+// url( ... ) up to its ")", strings in it included. Unterminated ones are no
+// literals.
+std::size_t cssLiteralEnd(TextView css, std::size_t i) {
+    if (css[i] == '"' || css[i] == '\'') return cssStringEnd(css, i);
+    if (css[i] != '(' || !css.substr(0, i).ends_with(concat(kLetterMark, "url", kLetterMark))) return 0;
+    for (std::size_t k = i + 1; k < css.size(); k = nextCharacter(css, k)) {
+        if (css[k] == ')') return k;
+        if (css[k] == '"' || css[k] == '\'') {
+            const std::size_t end = cssStringEnd(css, k);
+            if (end == 0) return 0;
+            k = end - 1;
+        }
+    }
+    return 0;
+}
+
+// Copies css to out with its literals (strings and url insides) held in
+// held, each followed by separator and replaced by one. Comments are
+// passed over, so an apostrophe in one opens no string.
+void holdCssLiterals(TextView css, Text& out, Text& held, TextView separator) {
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < css.size();) {
+        if (css.substr(i).starts_with("/*")) {
+            const std::size_t end = css.find("*/", i + 2);
+            i = end == TextView::npos ? css.size() : end + 2;
+            continue;
+        }
+        const std::size_t end = cssLiteralEnd(css, i);
+        if (end == 0) {
+            i = nextCharacter(css, i);
+            continue;
+        }
+        const std::size_t start = css[i] == '(' ? i + 1 : i;
+        out.append(css, copied, start - copied);
+        out += separator;
+        held.append(css, start, end - start);
+        held += separator;
+        copied = i = end;
+    }
+    out.append(css, copied);
+}
+
+// The value of each style attribute in tails (pieces from the letter run
+// "style" to the end of the tag, separated by kStyleTailMark) is CSS: its
+// literals are held. The value is the quoted stretch after "=" (or the
+// unquoted one up to a space or ">").
+void holdStyleAttributeLiterals(Text& tails, Text& held, TextView separator) {
+    Text out;
+    held.clear();
+    forEachPiece(tails, {kStyleTailMark}, [&](TextView tail) {
+        std::size_t at = concat(kLetterMark, "style", kLetterMark).size();
+        const auto skipSpaces = [&] { while (at < tail.size() && tail[at] == ' ') ++at; };
+        skipSpaces();
+        std::size_t start = tail.size(), end = tail.size();
+        if (at < tail.size() && tail[at] == '=') {
+            ++at;
+            skipSpaces();
+            const bool quoted = at < tail.size() && (tail[at] == '"' || tail[at] == '\'');
+            start = quoted ? at + 1 : at;
+            end = tail.find_first_of(quoted ? TextView(&tail[at], 1) : TextView(" >"), start);
+            if (end == TextView::npos) end = tail.size();
+        }
+        out.append(tail.substr(0, start));
+        holdCssLiterals(tail.substr(start, end - start), out, held, separator);
+        out.append(tail.substr(end));
+        out += kStyleTailMark;
+        return true;
+    });
+    tails = std::move(out);
+}
+
+Text translateScriptCode(TextView code, const PreparedVocabulary& vocabulary) { return vocabulary.jsToChinese.apply(code); }
+
+// Style sheet text: literals are held, then the selector of every rule after
+// the first, so the dictionary translates rule bodies and the first selector.
+Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
+    Text text, literals;
+    holdCssLiterals(css, text, literals, kQuotedValueMark);
+    Text selectors;
+    holdOut(text, selectors, "}", "{", kSlotMark);
+    text = vocabulary.cssToChinese.apply(text);
+    restoreHeld(text, selectors, kSlotMark);
+    restoreHeld(text, literals, kQuotedValueMark);
+    return text;
+}
+
+// The bodies held by holdElementBodies, each translated alone.
+Text translateBodies(TextView bodies, TextView separator, Text (*translate)(TextView, const PreparedVocabulary&),
+                     const PreparedVocabulary& vocabulary) {
+    Text translated;
+    forEachPiece(bodies, {separator}, [&](TextView body) {
+        translated += translate(body, vocabulary);
+        translated += separator;
+        return true;
+    });
+    return translated;
 }
 
 void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
@@ -49,7 +183,10 @@ void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     holdOut(text, tags, "<", ">", kHeldBlockMark);
     Text styleTails;
     holdOut(tags, styleTails, concat(kLetterMark, "style", kLetterMark), ">", kStyleTailMark);
+    Text literals;
+    holdStyleAttributeLiterals(styleTails, literals, kQuotedValueMark);
     styleTails = vocabulary.cssToChinese.apply(styleTails);
+    restoreHeld(styleTails, literals, kQuotedValueMark);
     Text lowered = vocabulary.htmlQuotedToChinese.apply(lowerOutsideQuotes(tags));
     Text quoted;
     holdOut(lowered, quoted, "\"", "\"", kQuotedValueMark);
@@ -59,16 +196,17 @@ void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     restoreHeld(text, lowered, kHeldBlockMark);
 }
 
-// The selector of every rule after the first is held out, so the dictionary
-// translates rule bodies and the first selector only.
-void translateStyleBlocks(Text& text, const PreparedVocabulary& vocabulary) {
-    Text blocks;
-    holdOut(text, blocks, wrappedOpening("style"), wrappedClosing("style"), kHeldBlockMark);
-    Text selectors;
-    holdOut(blocks, selectors, "}", "{", kSlotMark);
-    blocks = vocabulary.cssToChinese.apply(blocks);
-    restoreHeld(blocks, selectors, kSlotMark);
-    restoreHeld(text, blocks, kHeldBlockMark);
+// The code of complete script elements is translated with the script
+// dictionary alone and the text of complete style elements with the style
+// dictionary alone: both stay out of the tag pass, where a "<" in code
+// would open a tag.
+void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
+    Text scripts, styles;
+    holdElementBodies(text, scripts, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar);
+    holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark);
+    translateTags(text, vocabulary);
+    restoreHeld(text, translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark);
+    restoreHeld(text, translateBodies(scripts, kWhiteStar, translateScriptCode, vocabulary), kWhiteStar);
 }
 
 // Byte lengths of the characters of a text, one after another.
@@ -213,9 +351,7 @@ namespace {
 Text translateEscaped(TextView input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
-    translateScriptBlocks(text, vocabulary);
-    translateTags(text, vocabulary);
-    translateStyleBlocks(text, vocabulary);
+    translateElements(text, vocabulary);
     text = joinTranslatedWords(text);
     // Both marks go in one pass: dropping whole characters moves no boundary.
     // Stretches between marks are copied whole.

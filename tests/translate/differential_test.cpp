@@ -37,7 +37,7 @@ TextList trapAtoms() {
     for (const char* code : {"\xAA\xA1", "\xAA\xA2", "\xAA\xAD", "\xAA\xAE"}) atoms.emplace_back(code);
     for (const char* ascii : {"<", ">", "\"", "{", "}", "<script", "</script>", "<style", "</style>", "<SCRIPT>",
                               "STYLE", "@@", " ", "  ", "\n", "\r\n", "=", ";", ".1.", "d", "a", "script", "style", "</scoooript>",
-                              ">;", "}*}}", "\t"})
+                              ">;", "}*}}", "\t", "'", "\\", "url(", ")", "/*", "*/", "style=", "-", "--"})
         atoms.emplace_back(ascii);
     return atoms;
 }

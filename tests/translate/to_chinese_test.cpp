@@ -51,8 +51,25 @@ TEST_F(ToChinese, Cases) {
         {"<a  href>", "<链接  地址>"},
         {"<input type=\"text\">", "<输入框文本框>"},
         {"<input value \"x\">", "<输入框值\"x\">"},
-        // A statement inside a script is a tag to the tag pass.
-        {"<script>if (a<B && c>d) x</script>", "<客户脚本>if (a<b && c>d) x</客户脚本>"},
+        // Script code sees the script dictionary only: a "<" in it opens no tag.
+        {"<script>if (a<B && c>d) x</script>", "<客户脚本>if (a<B && c>d) x</客户脚本>"},
+        {"<script>var h = '<a href=\"x\">' + p.color;</script><a>",
+         "<客户脚本>变量 h = '<a href=\"x\">' + p.color;</客户脚本><链接>"},
+        {"<script>var a<script>var b</script>", "<客户脚本>var a<客户脚本>变量 b</客户脚本>"},
+        {"<script>var a", "<客户脚本>var a"},  // no complete element: a tag and page text
+        // Style text sees the style dictionary only, and its strings, url()
+        // insides and comments are no tags; strings and url() come back as written.
+        {"<style>p{color:red} /* <a href> */</style>", "<style>段落{颜色:red} /* <a href> */</style>"},
+        {"<style>p{content:\"color\";background:url(p.png)}</style>",
+         "<style>段落{content:\"color\";background:url(p.png)}</style>"},
+        {"<style>p{background:url( \"a)p\" ) color}</style>", "<style>段落{background:url( \"a)p\" ) 颜色}</style>"},
+        {"<style>/* it's */p{color:red}/* it's */</style>", "<style>/* it's */段落{颜色:red}/* it's */</style>"},
+        {"<style>p{content:'it\\'s color'} p{color:red}</style>",
+         "<style>段落{content:'it\\'s color'} p{颜色:red}</style>"},
+        {"<style>p{content:\"color\n}p{color:red}</style>", "<style>段落{content:\"颜色\n}p{颜色:red}</style>"},
+        {"<p style=\"color:red;background:url('color.png')\">", "<p style=\"颜色:red;background:url('color.png')\">"},
+        {"<p style='color:\"p\"' title=\"p\">", "<p style='颜色:\"p\"' title=\"段落\">"},
+        {"<p style=color:url(p)>", "<p style=颜色:url(p)>"},
         // The style attribute keeps its case up to the end of its tag.
         {"<P style=\"COLOR:Red\">Text</P>", "<p style=\"COLOR:Red\">Text</p>"},
         {"<p style=\"color:red\">", "<p style=\"颜色:red\">"},

@@ -54,11 +54,86 @@ Text lowerOutsideQuotes(TextView held) {
 Text wrappedOpening(TextView name) { return concat("<", kLetterMark, name, kLetterMark); }
 Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLetterMark); }
 
-void translateScriptBlocks(Text& text, const LanguageData& data) {
-    Text held;
-    holdOut(text, held, wrappedOpening("script"), wrappedClosing("script") + ">", kHeldBlockMark);
-    applyDictionary(held, data.jsToChinese);
-    restoreHeld(text, held, kHeldBlockMark);
+// The inside of a CSS string or url( ... ) at 0-based offset i of css, as
+// the offsets of its first byte and one past its last byte; nothing when no
+// complete one starts there. Strings run to the same quote on the same line,
+// a backslash taking the next character along.
+std::optional<std::pair<std::size_t, std::size_t>> cssLiteralAt(TextView css, std::size_t i) {
+    const auto width = [&](std::size_t k) -> std::size_t { return isLeadByte(static_cast<unsigned char>(css[k])) ? 2 : 1; };
+    const auto closingQuote = [&](std::size_t open) -> std::optional<std::size_t> {
+        std::size_t k = open + 1;
+        while (k < css.size() && css[k] != css[open] && css[k] != '\n') {
+            if (css[k] == '\\' && k + 1 < css.size()) k += 1;
+            k += width(k);
+        }
+        if (k < css.size() && css[k] == css[open]) return k;
+        return std::nullopt;
+    };
+    if (css[i] == '"' || css[i] == '\'') {
+        const auto close = closingQuote(i);
+        if (!close) return std::nullopt;
+        return std::pair{i, *close + 1};
+    }
+    const Text url = concat(kLetterMark, "url", kLetterMark);
+    if (css[i] != '(' || i < url.size() || css.substr(i - url.size(), url.size()) != url) return std::nullopt;
+    std::size_t k = i + 1;
+    while (k < css.size() && css[k] != ')') {
+        if (css[k] == '"' || css[k] == '\'') {
+            const auto close = closingQuote(k);
+            if (!close) return std::nullopt;
+            k = *close;
+        }
+        k += width(k);
+    }
+    if (k >= css.size()) return std::nullopt;
+    return std::pair{i + 1, k};
+}
+
+// css with its strings and url insides (not those in comments) taken out
+// into held, each followed by separator and replaced by one.
+Text holdCssLiterals(TextView css, Text& held, TextView separator) {
+    Text out;
+    std::size_t i = 0;
+    while (i < css.size()) {
+        if (css.substr(i, 2) == "/*") {
+            const std::size_t end = css.find("*/", i + 2);
+            const std::size_t stop = end == TextView::npos ? css.size() : end + 2;
+            out += css.substr(i, stop - i);
+            i = stop;
+        } else if (const auto literal = cssLiteralAt(css, i)) {
+            out += css.substr(i, literal->first - i);
+            out += separator;
+            held += css.substr(literal->first, literal->second - literal->first);
+            held += separator;
+            i = literal->second;
+        } else {
+            const std::size_t w = isLeadByte(static_cast<unsigned char>(css[i])) && i + 1 < css.size() ? 2 : 1;
+            out += css.substr(i, w);
+            i += w;
+        }
+    }
+    return out;
+}
+
+// A style tail (from the letter run style to the end of its tag) with the
+// literals of its value held: the value is the quoted stretch after "=", or
+// the unquoted one up to a space or ">".
+Text holdStyleValueLiterals(TextView tail, Text& held, TextView separator) {
+    std::size_t at = concat(kLetterMark, "style", kLetterMark).size();
+    while (at < tail.size() && tail[at] == ' ') ++at;
+    if (at >= tail.size() || tail[at] != '=') return Text(tail);
+    ++at;
+    while (at < tail.size() && tail[at] == ' ') ++at;
+    std::size_t start = at, end;
+    if (at < tail.size() && (tail[at] == '"' || tail[at] == '\'')) {
+        start = at + 1;
+        end = tail.find(tail[at], start);
+    } else {
+        end = tail.find_first_of(" >", start);
+    }
+    if (end == TextView::npos) end = tail.size();
+    return concat(tail.substr(0, start), holdCssLiterals(tail.substr(start, end - start), held, separator),
+                  tail.substr(end));
 }
 
 void translateTags(Text& text, const LanguageData& data) {
@@ -66,7 +141,12 @@ void translateTags(Text& text, const LanguageData& data) {
     holdOut(text, tags, "<", ">", kHeldBlockMark);
     Text styleTails;
     holdOut(tags, styleTails, concat(kLetterMark, "style", kLetterMark), ">", kStyleTailMark);
+    Text tailsHeld, literals;
+    for (const Text& tail : split(styleTails, kStyleTailMark))
+        tailsHeld += holdStyleValueLiterals(tail, literals, kQuotedValueMark) + Text(kStyleTailMark);
+    styleTails = tailsHeld;
     applyDictionary(styleTails, data.cssToChinese);
+    restoreHeld(styleTails, literals, kQuotedValueMark);
     Text lowered = lowerOutsideQuotes(tags);
     applyQuotedEntries(lowered, data.htmlToChinese);
     Text quoted;
@@ -77,16 +157,43 @@ void translateTags(Text& text, const LanguageData& data) {
     restoreHeld(text, lowered, kHeldBlockMark);
 }
 
-// The selector of every rule after the first is held out, so the dictionary
-// translates rule bodies and the first selector only.
-void translateStyleBlocks(Text& text, const LanguageData& data) {
-    Text blocks;
-    holdOut(text, blocks, wrappedOpening("style"), wrappedClosing("style"), kHeldBlockMark);
+// A style sheet: literals held, then the selector of every rule after the
+// first, so the dictionary translates rule bodies and the first selector.
+Text translateStyleText(TextView css, const LanguageData& data) {
+    Text literals;
+    Text text = holdCssLiterals(css, literals, kQuotedValueMark);
     Text selectors;
-    holdOut(blocks, selectors, "}", "{", kSlotMark);
-    applyDictionary(blocks, data.cssToChinese);
-    restoreHeld(blocks, selectors, kSlotMark);
-    restoreHeld(text, blocks, kHeldBlockMark);
+    holdOut(text, selectors, "}", "{", kSlotMark);
+    applyDictionary(text, data.cssToChinese);
+    restoreHeld(text, selectors, kSlotMark);
+    restoreHeld(text, literals, kQuotedValueMark);
+    return text;
+}
+
+Text translateScriptCode(TextView code, const LanguageData& data) {
+    Text text(code);
+    applyDictionary(text, data.jsToChinese);
+    return text;
+}
+
+// Every complete element open ... close keeps its tags in text and gets
+// separator for its body (after the first ">" following open); the bodies,
+// each translated alone, go to the returned text, each followed by
+// separator.
+Text translateElementBodies(Text& text, TextView open, TextView close, TextView separator,
+                            Text (*translate)(TextView, const LanguageData&), const LanguageData& data) {
+    Text elements;
+    holdOut(text, elements, open, close, kHeldBlockMark);
+    Text emptied, bodies;
+    for (const Text& element : split(elements, kHeldBlockMark)) {
+        const Text inner = element.substr(0, element.size() - close.size());
+        const std::size_t tagEnd = inner.find('>', open.size());
+        const std::size_t bodyStart = tagEnd == Text::npos ? inner.size() : tagEnd + 1;
+        emptied += concat(inner.substr(0, bodyStart), separator, close, kHeldBlockMark);
+        bodies += translate(inner.substr(bodyStart), data) + Text(separator);
+    }
+    restoreHeld(text, emptied, kHeldBlockMark);
+    return bodies;
 }
 
 // One space between two translated words disappears, and so does a space
@@ -149,9 +256,14 @@ namespace {
 std::pair<Text, Pos> translateWithCaret(TextView input, const LanguageData& data, std::optional<Pos> caret) {
     Text text = reference::wrapLetterRuns(escapeMarkers(input, caret));
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
-    translateScriptBlocks(text, data);
+    const Text scripts =
+        translateElementBodies(text, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar,
+                               translateScriptCode, data);
+    const Text styles =
+        translateElementBodies(text, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, translateStyleText, data);
     translateTags(text, data);
-    translateStyleBlocks(text, data);
+    restoreHeld(text, styles, kSlotMark);
+    restoreHeld(text, scripts, kWhiteStar);
     text = joinTranslatedWords(text);
     return unescapeMarkers(replace(replace(text, kLetterMark), kWordMark), input);
 }
