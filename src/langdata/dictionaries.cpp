@@ -64,6 +64,33 @@ Text wrapAlnumRuns(TextView text) {
     return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
 }
 
+Text joinHyphenatedNames(TextView wrapped) {
+    const TextView mark = gbk::kLetterMark;
+    Text out;
+    out.reserve(wrapped.size());
+    std::size_t hyphens = 0;  // hyphens just copied
+    for (std::size_t i = 0; i < wrapped.size();) {
+        if (wrapped[i] == '-') {
+            out += '-';
+            ++hyphens, ++i;
+            continue;
+        }
+        const std::size_t width = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
+        if (hyphens > 0 && wrapped.substr(i, width) == mark) {
+            // A run starts after the hyphens: it takes them, and the run
+            // that ends right before them, if any, takes it.
+            const std::size_t before = out.size() - hyphens;
+            if (TextView(out).substr(0, before).ends_with(mark)) out.erase(before - mark.size(), mark.size());
+            else out.insert(before, mark);
+        } else {
+            out.append(wrapped, i, width);
+        }
+        i += width;
+        hyphens = 0;
+    }
+    return out;
+}
+
 namespace {
 
 // The first two fields of every line, longest first field first (ties in file

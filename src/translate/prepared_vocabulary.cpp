@@ -1,5 +1,6 @@
 #include "translate/prepared_vocabulary.h"
 
+#include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
 
 namespace lorvex {
@@ -8,13 +9,17 @@ namespace {
 using namespace gbk;
 
 enum class QuoteFilter { Any, Quoted, Unquoted };
+enum class Names { AsWrapped, Hyphenated };
 
-std::vector<Replacement> dictionaryEntries(const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter) {
+// Markup and style sheets match hyphenated names whole: their keys are
+// joined as the text is.
+std::vector<Replacement> dictionaryEntries(const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter,
+                                           Names names) {
     std::vector<Replacement> entries;
     for (const DictionaryEntry& entry : dictionary) {
         const bool quoted = entry.key.find('"') != Text::npos;
         if ((filter == QuoteFilter::Quoted && !quoted) || (filter == QuoteFilter::Unquoted && quoted)) continue;
-        entries.emplace_back(entry.key, entry.value);
+        entries.emplace_back(names == Names::Hyphenated ? joinHyphenatedNames(entry.key) : entry.key, entry.value);
     }
     return entries;
 }
@@ -54,10 +59,10 @@ PreparedCommandTable::PreparedCommandTable(CommandTable commands)
     : table(std::move(commands)), index(table), singles(singleEntries(table)) {}
 
 PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
-    : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any)),
-      cssToChinese(dictionaryEntries(data.cssToChinese, QuoteFilter::Any)),
-      htmlQuotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Quoted)),
-      htmlUnquotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Unquoted)),
+    : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any, Names::AsWrapped)),
+      cssToChinese(dictionaryEntries(data.cssToChinese, QuoteFilter::Any, Names::Hyphenated)),
+      htmlQuotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Quoted, Names::Hyphenated)),
+      htmlUnquotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Unquoted, Names::Hyphenated)),
       brackets(bracketEntries(data)),
       cssTerms(termEntries(data.cssTermKeys, data.cssTermValues, "", "")),
       htmlTerms(termEntries(data.htmlTermKeys, data.htmlTermValues, " ", "=")),

@@ -199,10 +199,11 @@ void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
 // The code of complete script elements is translated with the script
 // dictionary alone and the text of complete style elements with the style
 // dictionary alone: both stay out of the tag pass, where a "<" in code
-// would open a tag.
+// would open a tag. Outside script code a hyphenated name is one word.
 void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
     Text scripts, styles;
     holdElementBodies(text, scripts, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar);
+    text = joinHyphenatedNames(text);
     holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark);
     translateTags(text, vocabulary);
     restoreHeld(text, translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark);

@@ -23,6 +23,20 @@ TEST(Dictionaries, WrapLetterRuns) {
     for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapLetterRuns(g(text)), g(wrapped)) << text;
 }
 
+TEST(Dictionaries, HyphenatedNamesAreOneRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"data-id", "★data-id★"},
+        {"accept-charset=x", "★accept-charset★=★x★"},
+        {"--main-color", "★--main-color★"},
+        {"-webkit-box a--b", "★-webkit-box★ ★a--b★"},
+        {"a- b -c 1-d e-2", "★a★- ★b★ ★-c★ 1★-d★ ★e★-2"},
+        {"中-x-中", "中★-x★-中"},
+        {"- -- x", "- -- ★x★"},
+    };
+    for (const auto& [text, joined] : cases)
+        EXPECT_EQ(joinHyphenatedNames(wrapLetterRuns(g(text))), g(joined)) << text;
+}
+
 TEST(Dictionaries, WrappingLeavesTrailingBytesAlone) {
     // 卍 is 85 64: its trailing byte is the letter "d" and must not be wrapped.
     EXPECT_EQ(wrapLetterRuns(g("卍x")), g("卍★x★"));

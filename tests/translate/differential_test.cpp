@@ -158,7 +158,7 @@ std::vector<DictionaryEntry> randomDictionary(TextMaker& maker, const TextList& 
 LanguageData randomVocabulary(TextMaker& maker) {
     static const TextList words = {g("若"), g("则"), g("结束"), g("若则"), g("卍"), g("甲"),
                                    g("乙甲"), g("☆【【"), g("『』"), g("（"), g("）"), "a", "d", "ad",
-                                   "a b", "x=\"d\"", "\"", "<", "style", "script", "{", "}", " "};
+                                   "a b", "x=\"d\"", "\"", "<", "style", "script", "{", "}", " ", "a-d", "--d"};
     LanguageData data;
     data.markerSymbols = buildMarkerSymbols();
     data.htmlToChinese = randomDictionary(maker, words);
@@ -241,6 +241,16 @@ TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
             ASSERT_EQ(fastHeld, slowHeld) << text << " " << open;
         }
         ASSERT_EQ(wrapLetterRuns(text), reference::wrapLetterRuns(text)) << text;
+    }
+}
+
+// Hyphens between, before and after letter runs, next to double-byte
+// characters and other bytes, in texts wrapped as the translator wraps them.
+TEST(DifferentialTest, HyphenatedNamesJoinAlike) {
+    TextMaker maker(gList({"-", "--", "a", "bc", "卍", " ", "1", "<", "\x81", "乗"}), 4);
+    for (int i = 0; i < 4000; ++i) {
+        const Text wrapped = wrapLetterRuns(reference::escapeMarkers(maker.make(20), std::nullopt));
+        ASSERT_EQ(joinHyphenatedNames(wrapped), reference::joinHyphenatedNames(wrapped)) << wrapped;
     }
 }
 

@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         dir.writeTable("/软件信息/j反.txt", {"document.write｜输出", "var｜变量"});
         dir.writeTable("/软件信息/h反.txt", {"script｜客户脚本", "a｜链接", "href｜地址", "type=\"text\"｜文本框",
-                                           "input｜输入框", "value｜值"});
-        dir.writeTable("/软件信息/c反.txt", {"color｜颜色", "p｜段落"});
+                                           "input｜输入框", "value｜值", "data｜数据"});
+        dir.writeTable("/软件信息/c反.txt", {"color｜颜色", "p｜段落", "background-color｜背景色"});
         data.markerSymbols = buildMarkerSymbols();
         loadEnglishToChineseDictionaries(data, dir.path());
         vocabulary = prepareVocabulary(data);
@@ -70,6 +70,13 @@ TEST_F(ToChinese, Cases) {
         {"<p style=\"color:red;background:url('color.png')\">", "<p style=\"颜色:red;background:url('color.png')\">"},
         {"<p style='color:\"p\"' title=\"p\">", "<p style='颜色:\"p\"' title=\"段落\">"},
         {"<p style=color:url(p)>", "<p style=颜色:url(p)>"},
+        // Hyphenated names are one word in markup and style sheets, not in script code.
+        {"<a data-value=\"x\" data=x value-a>", "<链接 data-value=\"x\" 数据=x value-a>"},
+        {"<data-a href>", "<data-a 地址>"},
+        {"<style>p{--color:red;background-color:var(--p-color);-p-color:red}</style>",
+         "<style>段落{--color:red;背景色:var(--p-color);-p-color:red}</style>"},
+        {"<p style=\"background-color:red;p-color:1\">", "<p style=\"背景色:red;p-color:1\">"},
+        {"<script>var x=var-document.write</script>", "<客户脚本>变量 x=变量-输出</客户脚本>"},
         // The style attribute keeps its case up to the end of its tag.
         {"<P style=\"COLOR:Red\">Text</P>", "<p style=\"COLOR:Red\">Text</p>"},
         {"<p style=\"color:red\">", "<p style=\"颜色:red\">"},

@@ -16,9 +16,49 @@ Text wrapLetterRuns(TextView text) {
     return replace(wrapped, concat(gbk::kLetterMark, gbk::kLetterMark));
 }
 
+Text joinHyphenatedNames(TextView wrapped) {
+    const TextView mark = gbk::kLetterMark;
+    Text out;
+    bool inRun = false;         // the marks alternate: one opens a run, the next closes it
+    std::size_t hyphens = 0;    // hyphen characters at the end of out
+    std::size_t i = 0;
+    while (i < wrapped.size()) {
+        if (wrapped.substr(i, mark.size()) == mark) {
+            if (!inRun && hyphens > 0) {
+                const Text run = out.substr(out.size() - hyphens);
+                out.resize(out.size() - hyphens);
+                if (out.size() >= mark.size() && TextView(out).substr(out.size() - mark.size()) == mark)
+                    out.resize(out.size() - mark.size());  // joins the run before the hyphens
+                else
+                    out += mark;
+                out += run;
+            } else {
+                out += mark;
+            }
+            inRun = !inRun;
+            hyphens = 0;
+            i += mark.size();
+        } else {
+            const std::size_t w = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
+            out += wrapped.substr(i, w);
+            hyphens = wrapped[i] == '-' ? hyphens + 1 : 0;
+            i += w;
+        }
+    }
+    return out;
+}
+
 namespace {
 
 using namespace gbk;
+
+// A dictionary whose keys have their hyphenated names joined, for markup
+// and style sheets.
+std::vector<DictionaryEntry> joinedKeys(const std::vector<DictionaryEntry>& dictionary) {
+    std::vector<DictionaryEntry> joined = dictionary;
+    for (DictionaryEntry& entry : joined) entry.key = joinHyphenatedNames(entry.key);
+    return joined;
+}
 
 enum class QuoteFilter { Any, Quoted, Unquoted };
 
@@ -145,13 +185,13 @@ void translateTags(Text& text, const LanguageData& data) {
     for (const Text& tail : split(styleTails, kStyleTailMark))
         tailsHeld += holdStyleValueLiterals(tail, literals, kQuotedValueMark) + Text(kStyleTailMark);
     styleTails = tailsHeld;
-    applyDictionary(styleTails, data.cssToChinese);
+    applyDictionary(styleTails, joinedKeys(data.cssToChinese));
     restoreHeld(styleTails, literals, kQuotedValueMark);
     Text lowered = lowerOutsideQuotes(tags);
-    applyQuotedEntries(lowered, data.htmlToChinese);
+    applyQuotedEntries(lowered, joinedKeys(data.htmlToChinese));
     Text quoted;
     holdOut(lowered, quoted, "\"", "\"", kQuotedValueMark);
-    applyUnquotedEntries(lowered, data.htmlToChinese);
+    applyUnquotedEntries(lowered, joinedKeys(data.htmlToChinese));
     restoreHeld(lowered, quoted, kQuotedValueMark);
     restoreHeld(lowered, styleTails, kStyleTailMark);
     restoreHeld(text, lowered, kHeldBlockMark);
@@ -164,7 +204,7 @@ Text translateStyleText(TextView css, const LanguageData& data) {
     Text text = holdCssLiterals(css, literals, kQuotedValueMark);
     Text selectors;
     holdOut(text, selectors, "}", "{", kSlotMark);
-    applyDictionary(text, data.cssToChinese);
+    applyDictionary(text, joinedKeys(data.cssToChinese));
     restoreHeld(text, selectors, kSlotMark);
     restoreHeld(text, literals, kQuotedValueMark);
     return text;
@@ -259,6 +299,7 @@ std::pair<Text, Pos> translateWithCaret(TextView input, const LanguageData& data
     const Text scripts =
         translateElementBodies(text, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar,
                                translateScriptCode, data);
+    text = joinHyphenatedNames(text);
     const Text styles =
         translateElementBodies(text, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, translateStyleText, data);
     translateTags(text, data);
