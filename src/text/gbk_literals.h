@@ -111,6 +111,8 @@ inline constexpr std::string_view kCommentEnd = "\xA1\xA3\xA1\xA3\xA1\xA3";
 inline constexpr std::string_view kScriptWord = "\xBF\xCD\xBB\xA7\xBD\xC5\xB1\xBE";
 // 样式: the style attribute
 inline constexpr std::string_view kStyleWord = "\xD1\xF9\xCA\xBD";
+// 样式表: a style sheet (the value 关系="样式表"), not the style attribute
+inline constexpr std::string_view kStyleSheetWord = "\xD1\xF9\xCA\xBD\xB1\xED";
 // ：
 inline constexpr std::string_view kFullWidthColon = "\xA3\xBA";
 // ；

@@ -23,12 +23,24 @@ Text translateStyleText(TextView text, const PreparedVocabulary& vocabulary) {
     return vocabulary.cssTerms.apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
 }
 
+// 样式 in a tag is the style attribute, except in 样式表 (a style sheet, as in
+// 关系="样式表"), which the HTML terms translate.
+Text markStyleAttribute(TextView content) {
+    if (content.find(gbk::kStyleWord) == TextView::npos) return Text(content);
+    Text tag;
+    Pos at = 1;
+    for (Pos p; (p = find(content, gbk::kStyleWord, at)) != kNotFound; at = p + len(gbk::kStyleWord)) {
+        const bool sheet = midView(content, p, len(gbk::kStyleSheetWord)) == gbk::kStyleSheetWord;
+        tag.append(midView(content, at, p - at)).append(sheet ? gbk::kStyleWord : " style=");
+    }
+    return tag.append(midView(content, at, kAll));
+}
+
 // The content of one tag (between "<" and ">"): the style attribute's value
 // through the CSS terms, then the HTML terms, each key becoming
 // " " + value + "=".
 Text translateTagContent(TextView content, const PreparedVocabulary& vocabulary) {
-    Text tag(content);
-    replaceIn(tag, gbk::kStyleWord, " style=");
+    Text tag = markStyleAttribute(content);
     replaceIn(tag, "STYLE", "style");
     // Only a tag with exactly one "style" has its style value translated.
     if (find(tag, "style") != kNotFound) {

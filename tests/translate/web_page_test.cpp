@@ -16,8 +16,8 @@ using testing::gList;
 // entity, a script call and a conditional.
 LanguageData smallVocabulary() {
     LanguageData data;
-    data.htmlTermKeys = gList({"段落", "链接", "地址", "类"});
-    data.htmlTermValues = gList({"p", "a", "href", "class"});
+    data.htmlTermKeys = gList({"关系=\"样式表\"", "段落", "链接", "地址", "类"});
+    data.htmlTermValues = gList({"rel=\"stylesheet\"", "p", "a", "href", "class"});
     data.cssTermKeys = gList({"颜色", "红"});
     data.cssTermValues = gList({"color", "red"});
     data.entityNames = gList({"空格"});
@@ -68,6 +68,16 @@ TEST(WebPage, LoneClosingBracketsAreText) {
         {"<段落>x => y</段落><链接>", "<p>x => y</p><a>"},
         {"<style>ul > li{颜色：红}</style>", "<style>ul > li{color:red}</style>"},
         {"<style>a{颜色:红}</style>红</style>", "<style>a{color:red}</style>红</style>"},
+    });
+}
+
+// 样式 in a tag is the style attribute, but 样式表 is a style sheet.
+TEST(WebPage, StyleSheetWordIsNotTheStyleAttribute) {
+    expectPages({
+        {"<链接 关系=\"样式表\" 地址=\"a.css\">", "<a rel=\"stylesheet\" href=\"a.css\">"},
+        {"<链接 地址=\"a.css\" 关系=\"样式表\">", "<a href=\"a.css\" rel=\"stylesheet\">"},
+        {"<段落 关系=\"样式表\" 样式=\"颜色：红；\">", "<p rel=\"stylesheet\" style=\"color:red;\">"},
+        {"<段落 样式=\"颜色：红；\">样式表</段落>", "<p style=\"color:red;\">样式表</p>"},
     });
 }
 

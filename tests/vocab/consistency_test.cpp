@@ -77,14 +77,16 @@ TEST(Vocabulary, EveryJavaScriptWordComesBackAsItsName) {
 }
 
 // The web page pipeline turns every 样式 inside a tag into a style attribute
-// and every 客户脚本 into script before any term applies, so no other word
-// may contain them.
+// (except in 样式表, a style sheet) and every 客户脚本 into script before any
+// term applies, so no other word may contain them.
 TEST(Vocabulary, NoWordHoldsTheStyleOrScriptWord) {
     const LanguageData& d = shippedData();
     for (const TextList* keys : {&d.htmlTermKeys, &d.cssTermKeys})
-        for (const Text& key : *keys)
+        for (const Text& key : *keys) {
+            const Text outsideStyleSheets = replace(key, g("样式表"), "");
             for (const Text& reserved : {g("样式"), g("客户脚本")})
-                EXPECT_TRUE(key == reserved || find(key, reserved) == kNotFound) << gbkToUtf8(key);
+                EXPECT_TRUE(key == reserved || find(outsideStyleSheets, reserved) == kNotFound) << gbkToUtf8(key);
+        }
 }
 
 // In a table applied in order, a word that contains another must come first,
@@ -131,13 +133,16 @@ std::vector<Pos> characterBoundaries(TextView word) {
 // The English-to-Chinese direction joins two translated words that one space
 // separated. A word applied before both of them must not straddle the join:
 // for each word and each cut inside it, no later word may end with the left
-// part while a later word starts with the right part. `mayLead` and
-// `mayFollow` pick the words that can stand first and second in such a pair.
+// part while a later word starts with the right part, unless the two words
+// joined are themselves a word applied before it. `mayLead` and `mayFollow`
+// pick the words that can stand first and second in such a pair.
 std::vector<std::string> joinConflicts(const TextList& words, const std::vector<bool>& mayLead,
                                        const std::vector<bool>& mayFollow) {
     std::map<Text, std::size_t> lastEnding, lastStarting;  // part -> largest index of a word with it
+    std::map<Text, std::size_t> firstIndex;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const Text& w = words[i];
+        firstIndex.emplace(w, i);
         if (mayFollow[i]) lastStarting[w] = i;
         if (mayLead[i]) lastEnding[w] = i;
         for (Pos cut : characterBoundaries(w)) {
@@ -150,7 +155,10 @@ std::vector<std::string> joinConflicts(const TextList& words, const std::vector<
         for (Pos cut : characterBoundaries(words[i])) {
             const auto left = lastEnding.find(Text(words[i].substr(0, cut)));
             const auto right = lastStarting.find(Text(words[i].substr(cut)));
-            if (left != lastEnding.end() && right != lastStarting.end() && left->second > i && right->second > i)
+            if (left == lastEnding.end() || right == lastStarting.end() || left->second <= i || right->second <= i)
+                continue;
+            const auto joined = firstIndex.find(words[left->second] + words[right->second]);
+            if (joined == firstIndex.end() || joined->second > i)
                 conflicts.push_back(gbkToUtf8(words[left->second]) + " + " + gbkToUtf8(words[right->second]) +
                                     " holds " + gbkToUtf8(words[i]));
         }

@@ -63,16 +63,16 @@ void readKind(Master& master, TextView rest, const LineReader& at) {
 Text applySnippet(TextView pattern, TextView chinese) { return replace(pattern, "{}", chinese); }
 
 // TAG | english | chinese | explanation [| snippet]
-void readEntry(Master& master, TextView line, bool inManual, const LineReader& at) {
+void readEntry(Master& master, TextView line, bool inManual, bool synonym, const LineReader& at) {
     const TextList f = fieldsOf(line);
     if (f.size() < 3 || f.size() > 5) at.fail("an entry has three to five fields");
     const auto kind = master.kinds.find(f[0]);
     if (kind == master.kinds.end()) at.fail("unknown kind '" + f[0] + "'");
     if (f[1].empty() || f[2].empty()) at.fail("empty English or Chinese field");
-    Entry e{f[0], f[1], f[2], f.size() > 3 ? f[3] : Text(), Text(), inManual};
+    Entry e{f[0], f[1], f[2], f.size() > 3 ? f[3] : Text(), Text(), inManual && !synonym, synonym};
     e.snippet = f.size() > 4 ? replace(f[4], "\\n", gbk::kLineBreak) : applySnippet(kind->second.snippet, e.chinese);
-    if (inManual && master.categories.empty()) at.fail("a manual entry before the first category");
-    if (inManual) master.categories.back().items.push_back(master.entries.size());
+    if (e.inManual && master.categories.empty()) at.fail("a manual entry before the first category");
+    if (e.inManual) master.categories.back().items.push_back(master.entries.size());
     master.entries.push_back(std::move(e));
 }
 
@@ -93,7 +93,8 @@ void readLine(Master& master, TextView line, bool& inManual, const LineReader& a
         inManual = false;
         return;
     }
-    readEntry(master, line, inManual, at);
+    if (line.starts_with("~ ")) return readEntry(master, line.substr(2), inManual, true, at);
+    readEntry(master, line, inManual, false, at);
 }
 
 }  // namespace

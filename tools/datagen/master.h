@@ -38,6 +38,9 @@ struct Entry {
     Text explanation;
     Text snippet;      // the manual's code text, the kind's pattern applied
     bool inManual = false;
+    // "~ " lines: another Chinese word read as the English name on the way
+    // to English; F2 writes the name's main word.
+    bool synonym = false;
 };
 
 struct Category {

@@ -1,6 +1,7 @@
 #include "datagen/outputs.h"
 
 #include "langdata/table_file.h"
+#include "text/encoding.h"
 #include "text/gbk_literals.h"
 
 #include <algorithm>
@@ -23,9 +24,10 @@ Text tableLine(std::initializer_list<TextView> fields) {
 // Only single words of template B (JavaScript) or of no template (HTML and
 // CSS, '-') have an English-to-Chinese line: idioms, operator words (C) and
 // term-only marks (T) are read in the Chinese-to-English direction alone.
+// A synonym is read on the way to English only.
 bool isDictionaryEntry(const Master& master, const Entry& e) {
     const Kind& kind = master.kindOf(e);
-    return kind.spacing != Spacing::Multi && (kind.table == 'B' || kind.table == '-') && hasChineseWord(e);
+    return !e.synonym && kind.spacing != Spacing::Multi && (kind.table == 'B' || kind.table == '-') && hasChineseWord(e);
 }
 
 bool isTermEntry(const Master& master, const Entry& e) {
@@ -64,10 +66,21 @@ Text hintEntry(const TextList& fields) {
     return entry;
 }
 
-Text itemHint(const Master& master, const Entry& e) {
+Text listComma() { return utf8ToGbk("、"); }
+
+// The synonyms of each English name, "、" between them.
+std::map<Text, Text> synonymsByName(const Master& master) {
+    std::map<Text, Text> synonyms;
+    for (const Entry& e : master.entries)
+        if (e.synonym) synonyms[e.english] += concat(synonyms[e.english].empty() ? "" : listComma(), e.chinese);
+    return synonyms;
+}
+
+Text itemHint(const Master& master, const Entry& e, TextView synonyms) {
     const Text& label = master.kindOf(e).label;
     Text hint = concat(label, " ", e.english);
     if (!e.explanation.empty()) hint += concat(gbk::kLineBreak, e.explanation);
+    if (!synonyms.empty()) hint += concat(gbk::kLineBreak, utf8ToGbk("也可写作："), synonyms);
     return hintEntry({e.english, label, e.snippet, hint});
 }
 
@@ -82,13 +95,17 @@ void checkOneWordPerName(const Master& master, const std::string& language) {
     std::map<Text, Text> chineseOf, englishOf;
     for (const Entry& e : master.entries) {
         if (!isTermEntry(master, e)) continue;
-        const auto [byName, newName] = chineseOf.emplace(e.english, e.chinese);
         const auto [byWord, newWord] = englishOf.emplace(e.chinese, e.english);
-        if (!newName && byName->second != e.chinese)
-            throw MasterError(language + ": '" + e.english + "' has two Chinese words");
         if (!newWord && byWord->second != e.english)
             throw MasterError(language + ": '" + e.english + "' and '" + byWord->second + "' share a Chinese word");
+        if (e.synonym) continue;
+        const auto [byName, newName] = chineseOf.emplace(e.english, e.chinese);
+        if (!newName && byName->second != e.chinese)
+            throw MasterError(language + ": '" + e.english + "' has two Chinese words");
     }
+    for (const Entry& e : master.entries)
+        if (e.synonym && !chineseOf.contains(e.english))
+            throw MasterError(language + ": the synonym '" + e.chinese + "' names no word '" + e.english + "'");
 }
 
 Text dictionaryFile(const Master& master) {
@@ -128,7 +145,7 @@ Text termFile(const Master& master) {
     Text out;
     std::set<Text> seen;
     for (const Entry& e : master.entries) {
-        if (!isTermEntry(master, e) || !seen.insert(e.english).second) continue;
+        if (!isTermEntry(master, e) || !seen.insert(e.chinese).second) continue;
         const bool plainSpace = master.joinMark.empty() || len(e.chinese) <= len(master.joinMark);
         out += tableLine({e.chinese, spacedEnglish(widest[e.english], e.english, plainSpace ? " " : master.joinMark)});
     }
@@ -173,6 +190,7 @@ Text entityFile(const Master& master) {
 }
 
 Manual buildManual(const Master& master) {
+    const std::map<Text, Text> synonyms = synonymsByName(master);
     Manual manual;
     for (std::size_t c = 0; c < master.categories.size(); ++c) {
         const Category& category = master.categories[c];
@@ -183,7 +201,8 @@ Manual buildManual(const Master& master) {
         for (std::size_t i : category.items) {
             const Entry& e = master.entries[i];
             appendRecord(manual.tree, itemCaption(master, e), 1, 0, 2);
-            manual.hints.push_back(itemHint(master, e));
+            const auto found = synonyms.find(e.english);
+            manual.hints.push_back(itemHint(master, e, found == synonyms.end() ? TextView() : TextView(found->second)));
         }
     }
     manual.itemCount = manual.hints.size();

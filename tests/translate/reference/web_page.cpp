@@ -115,7 +115,14 @@ Text translateCssTerms(TextView text, const LanguageData& data) {
 }
 
 Text translateTagContent(TextView content, const LanguageData& data) {
-    Text tag = replace(replace(content, gbk::kStyleWord, " style="), "STYLE", "style");
+    // 样式 is the style attribute, except in 样式表.
+    Text tag;
+    Pos at = 1;
+    for (Pos p; (p = find(content, gbk::kStyleWord, at)) != kNotFound; at = p + 4) {
+        tag += mid(content, at, p - at);
+        tag += mid(content, p, 6) == gbk::kStyleSheetWord ? Text(gbk::kStyleWord) : Text(" style=");
+    }
+    tag = replace(tag + mid(content, at, kAll), "STYLE", "style");
     const TextList pieces = split(tag, "style");
     if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], data));
     return applyTerms(tag, data.htmlTermKeys, data.htmlTermValues, " ", "=");
