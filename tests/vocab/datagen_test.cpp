@@ -2,13 +2,17 @@
 // with a message that names it, and nothing half-written is left behind.
 #include "vocab/vocab_support.h"
 
+#include "langdata/table_file.h"
 #include "support/test_support.h"
+#include "text/encoding.h"
+#include "text/gbk_literals.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 
 namespace lorvex::testing {
@@ -60,6 +64,9 @@ TEST(Datagen, RejectsFaultyMastersWithAMessage) {
         {"css.txt", "!kind prop | none | - | 1 | x | {}\nvalue | red | 红色\n", "css.txt:2: unknown kind"},
         {"entities.txt", "!kind ent | sideways | - | 0 | x | {}\n", "unknown spacing"},
         {"js.txt", "!kind kw | after | B | 1 | x | {}\n== 关键字\nkw | if | 如果\n", "js.txt manual has 2 items"},
+        {"html.txt", "!kind el | none | - | 1 | x | {}\nel | p | 段落\n~ el | div | 区块\n", "names no word 'div'"},
+        {"html.txt", "!kind el | none | - | 1 | x | {}\nel | p | 段落\nel | div | 区块\n~ el | p | 区块\n",
+         "share a Chinese word"},
     };
     for (const auto& c : cases) {
         ScratchDir masters, out;
@@ -69,6 +76,24 @@ TEST(Datagen, RejectsFaultyMastersWithAMessage) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
         EXPECT_TRUE(std::filesystem::is_empty(out.path())) << c.message;
     }
+}
+
+std::string generatedFile(const ScratchDir& out, TextView name) {
+    std::ifstream in(dataFilePath(out.path(), name), std::ios::binary);
+    return gbkToUtf8(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+// A synonym is read on the way to English and listed in the manual, but F2
+// writes the main word.
+TEST(Datagen, SynonymsAreReadButNotWritten) {
+    ScratchDir masters, out;
+    writeMasters(masters, "html.txt",
+                 "!kind el | none | - | 1 | 元素 | {}\n== 分类\nel | p | 段落 | 文字段落\n~ el | p | 文段\n~ el | p | 段\n");
+    const DatagenRun run = datagen(masters.path(), out.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(generatedFile(out, gbk::kHtmlDictionaryFile), "p｜段落\r\n");
+    EXPECT_EQ(generatedFile(out, gbk::kHtmlTermFile), "段落｜p\r\n文段｜p\r\n段｜p\r\n");
+    EXPECT_NE(generatedFile(out, gbk::kHintFile).find("文字段落\r\n也可写作：文段、段"), std::string::npos);
 }
 
 TEST(Datagen, MissingMastersAreReported) {
