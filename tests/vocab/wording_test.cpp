@@ -146,7 +146,7 @@ TEST(Wording, OldMisleadingWordsAreGone) {
                              "文本着重号线型", "表格行"})
         absent(word, d.cssTermKeys, d.cssToChinese, "CSS");
     for (const char* word : {"输入框", "小型文本", "允许小型文本", "地址", "上边", "左边", "右边", "下边", "语言代码",
-                             "最大", "最小", "单击时", "开始拖动"})
+                             "最大", "最小", "单击时", "开始拖动", "标签集合"})
         absent(word, d.commandTableB.singleChinese, d.jsToChinese, "JavaScript");
 }
 
