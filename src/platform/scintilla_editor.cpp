@@ -14,15 +14,30 @@ namespace lorvex {
 
 ScintillaEditor::ScintillaEditor(const EditorDesign& design, QWidget* parent) : QsciScintillaBase(parent) {
     applyDesign(design);
-    // Only inserts and deletes are reported: styling never comes back as a
-    // modification.
-    send(SCI_SETMODEVENTMASK, SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    // Changes are learnt from the notices that come before them: for each
+    // notice after an insertion or deletion, this component's accessibility
+    // support counts the characters from the start of the document to the
+    // change (a whole walk of a large document per keystroke), so those are
+    // asked for only while an assistive tool listens. Styling never comes
+    // back as a modification.
+    modificationMask();
+    QAccessible::installActivationObserver(this);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                if (type & SC_MOD_INSERTTEXT) noteChange(position, length);
-                if (type & SC_MOD_DELETETEXT) noteChange(position, 0);
+                const long now = send(SCI_GETLENGTH);
+                if (type & SC_MOD_BEFOREINSERT) noteChange(position, now - position);
+                if (type & SC_MOD_BEFOREDELETE) noteChange(position, now - position - length);
             });
 }
+
+ScintillaEditor::~ScintillaEditor() { QAccessible::removeActivationObserver(this); }
+
+void ScintillaEditor::modificationMask() {
+    const long afterwards = QAccessible::isActive() ? SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT : 0;
+    send(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | afterwards);
+}
+
+void ScintillaEditor::accessibilityActiveChanged(bool) { modificationMask(); }
 
 long ScintillaEditor::send(unsigned int message, unsigned long wParam, long lParam) const {
     return SendScintilla(message, wParam, lParam);
@@ -100,6 +115,29 @@ Text ScintillaEditor::caretLinePrefix() const {
 void ScintillaEditor::inputMethodEvent(QInputMethodEvent* event) {
     preedit_ = event->commitString().isEmpty() ? event->preeditString() : QString();
     QsciScintillaBase::inputMethodEvent(event);
+}
+
+// The component answers with the caret's paragraph, found by walking its
+// lines and copied whole: with no blank line that is the whole document, on
+// every keystroke an input method follows; and it gives the caret as a byte
+// offset where a character offset is meant. Here the surrounding text is the
+// caret's line, or on a very long line a stretch of it around the caret,
+// with the caret and the anchor as character offsets in it.
+QVariant ScintillaEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImSurroundingText && query != Qt::ImCursorPosition && query != Qt::ImAnchorPosition) {
+        return QsciScintillaBase::inputMethodQuery(query);
+    }
+    constexpr long kReach = 2048;  // bytes either side of the caret on a long line
+    const long caret = send(SCI_GETCURRENTPOS);
+    const long line = send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long start = send(SCI_POSITIONBEFORE, static_cast<unsigned long>(
+                                std::max(send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), caret - kReach) + 1));
+    const long end = send(SCI_POSITIONAFTER, static_cast<unsigned long>(
+                              std::min(send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)), caret + kReach) - 1));
+    const auto text = [&](long from, long to) { return QString::fromUtf8(nativeRange(from, to)); };
+    if (query == Qt::ImSurroundingText) return text(start, end);
+    const long at = query == Qt::ImCursorPosition ? caret : std::clamp(send(SCI_GETANCHOR), start, end);
+    return static_cast<int>(text(start, at).size());
 }
 
 void ScintillaEditor::commitComposition() {
@@ -284,10 +322,9 @@ void ScintillaEditor::dropEvent(QDropEvent* event) {
 
 // Every span grows to hold the change; the kept tail is counted from the
 // end, so later changes before it leave it valid.
-void ScintillaEditor::noteChange(long position, long inserted) {
+void ScintillaEditor::noteChange(long position, long tail) {
     documentCurrent_ = false;
     ++modifications_;
-    const long tail = send(SCI_GETLENGTH) - position - inserted;
     for (std::optional<NativeSpan>* span : {&stylingSpan_, &mirrorSpan_, &conversionSpan_}) {
         *span = *span ? NativeSpan{std::min((*span)->start, position), std::min((*span)->keptTail, tail)}
                       : NativeSpan{position, tail};

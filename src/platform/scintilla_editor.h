@@ -13,16 +13,19 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QAccessible>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace lorvex {
 
-class ScintillaEditor : public QsciScintillaBase, public EditorFacade {
+class ScintillaEditor : public QsciScintillaBase, public EditorFacade, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     ScintillaEditor(const EditorDesign& design, QWidget* parent = nullptr);
+    ~ScintillaEditor() override;
 
     std::uint64_t modificationCount() const override { return modifications_; }
     bool isComposing() const override { return !preedit_.isEmpty(); }
@@ -90,6 +93,7 @@ public:
 
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     // Dropped files are for the window, not text to insert: the editor lets
     // them pass to its parent.
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -111,7 +115,10 @@ private:
         long start;
         long keptTail;
     };
-    void noteChange(long position, long inserted);
+    // A change about to be made at position, leaving keptTail bytes after it.
+    void noteChange(long position, long keptTail);
+    void modificationMask();
+    void accessibilityActiveChanged(bool active) override;
     std::string nativeRange(long start, long end) const;
 
     // Since the last styling look and the last mirror; at first the whole

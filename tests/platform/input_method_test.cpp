@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,52 @@ TEST(InputMethod, CompositionIsReportedUntilCommitted) {
     commit(editor, "中");
     EXPECT_FALSE(editor.isComposing());
     EXPECT_EQ(editor.getText(), g("中"));
+}
+
+QVariant query(ScintillaEditor& editor, Qt::InputMethodQuery which) {
+    QInputMethodQueryEvent event(which);
+    QCoreApplication::sendEvent(&editor, &event);
+    return event.value(which);
+}
+
+// An input method reads the text around the caret after every key. The
+// component would give the caret's paragraph (here the whole text, which has
+// no blank line) and the caret as a byte offset.
+TEST(InputMethod, SurroundingTextIsTheCaretsLineWithCharacterOffsets) {
+    const Text longLine = Text(6000, 'a') + g("中") + Text(6000, 'b');
+    struct Case {
+        const char* name;
+        Text text;
+        Pos anchor, caret;  // GBK offsets
+        QString surrounding;
+        int cursor, anchorAt;
+    };
+    const Case cases[] = {
+        {"middle line", g("甲\r\n乙丙x丁\r\n戊"), 0, len(g("甲\r\n乙丙")), QString::fromUtf8("乙丙x丁"), 2, 0},
+        {"selection within the line", g("甲\r\n乙丙x丁"), len(g("甲\r\n乙")), len(g("甲\r\n乙丙x")),
+         QString::fromUtf8("乙丙x丁"), 3, 1},
+        {"anchor on a later line", g("甲乙\r\n丙"), len(g("甲乙\r\n丙")), len(g("甲")), QString::fromUtf8("甲乙"), 1, 2},
+        {"empty last line", g("甲\r\n"), 0, len(g("甲\r\n")), QString(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScintillaEditor editor(kMainEditorDesign);
+        editor.setText(c.text);
+        editor.setSelection(c.anchor, c.caret);
+        EXPECT_EQ(query(editor, Qt::ImSurroundingText).toString(), c.surrounding);
+        EXPECT_EQ(query(editor, Qt::ImCursorPosition).toInt(), c.cursor);
+        EXPECT_EQ(query(editor, Qt::ImAnchorPosition).toInt(), c.anchorAt);
+    }
+    // On a very long line, a stretch around the caret, cut between
+    // characters.
+    ScintillaEditor editor(kMainEditorDesign);
+    editor.setText(longLine);
+    editor.goToPosition(6002);  // after 中
+    const QString around = query(editor, Qt::ImSurroundingText).toString();
+    const int cursor = query(editor, Qt::ImCursorPosition).toInt();
+    EXPECT_LT(around.size(), 5000);
+    EXPECT_EQ(around.mid(cursor - 2, 3), QString::fromUtf8("a中b"));
+    EXPECT_TRUE(around.startsWith(u'a') && around.endsWith(u'b'));
 }
 
 TEST(EditorChanges, EveryInsertionAndDeletionCounts) {
