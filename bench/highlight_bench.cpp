@@ -3,6 +3,8 @@
 // caret move, and what the find box's marking of every occurrence costs.
 // The editor here is the plain one of the tests, so the figures are the
 // pass's own, without the control's conversion to GBK.
+#include "example_page.h"
+
 #include "editor/fake_editor.h"
 #include "editor/highlighter.h"
 #include "langdata/manual_files.h"
@@ -11,32 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 using namespace lorvex;
 
 // The examples, in GBK with CR LF, repeated to 1 MiB.
 const Text& page() {
-    static const Text text = [] {
-        Text examples;
-        for (const auto& entry : std::filesystem::directory_iterator(LORVEX_SOURCE_DIR "/examples")) {
-            if (entry.path().extension() != ".txt") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream s;
-            s << in.rdbuf();
-            for (const char c : utf8ToGbk(s.str())) {
-                if (c == '\n') examples += '\r';
-                examples += c;
-            }
-        }
-        Text t;
-        while (t.size() < (1u << 20)) t += examples;
-        return t;
-    }();
+    static const Text text = bench::examplePage(1u << 20);
     return text;
 }
 

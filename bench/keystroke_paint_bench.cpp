@@ -1,7 +1,10 @@
 // Keystroke-to-paint latency of the real main window: a timer thread posts
-// key presses to the main editor, and each is timed from its posting to the
-// end of the next paint of the editor. Every timer of the window runs as in
-// use (highlighting switched off by stopping its timer for the "off" runs).
+// key presses to the end of a document made of the examples, each followed
+// by the query of the text around the caret that an input method makes
+// after every key of a composition, and each is timed from its posting to
+// the end of the next paint of the editor. Every timer of the window runs as
+// in use (highlighting switched off by stopping its timer for the "off"
+// runs).
 // Reported per run: latency median, 95th percentile and worst, the CPU time
 // of the whole process per keystroke (all threads) and of the user-interface
 // thread alone, the CPU share while idle afterwards, and with highlighting
@@ -12,12 +15,15 @@
 // component's settings, LORVEX_BENCH_MESSAGES="message:wParam:lParam,..."
 // sends messages to the main editor before typing, and LORVEX_BENCH_STOP=
 // "gutter,caret,search" stops those timers.
+#include "example_page.h"
+
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "platform/scintilla_editor.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -109,6 +115,14 @@ void runEventLoopFor(std::chrono::milliseconds span) {
     loop.exec();
 }
 
+// What an input method asks the focused editor after each key.
+int queryAroundCaret(QWidget& editor) {
+    QInputMethodQueryEvent query(Qt::ImSurroundingText | Qt::ImCursorPosition | Qt::ImAnchorPosition);
+    QCoreApplication::sendEvent(&editor, &query);
+    return static_cast<int>(query.value(Qt::ImSurroundingText).toString().size()) +
+           query.value(Qt::ImCursorPosition).toInt();
+}
+
 // Arguments: document size in bytes, highlighting on (1) or off (0).
 void BM_KeystrokeToPaint(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
@@ -122,10 +136,7 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
     onMainWindowCreated(app, window);
     window.show();
     ScintillaEditor& editor = *window.controls().mainEditor;
-    const Text line = "\xC8\xE7\xB9\xFB (x > 1) { \xB5\xAF\xB3\xF6(\"\xC4\xE3\xBA\xC3\"); } \xA1\xB6\xCD\xF8\xD2\xB3\xA1\xB7\r\n";
-    Text text;
-    while (text.size() < size) text += line;
-    editor.setText(text);
+    editor.setText(bench::examplePage(size));
     editor.goToPosition(editor.length());
     editor.setFocus();
     if (!highlighting) window.timers().highlight->stop();
@@ -158,6 +169,7 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
                 clock.posted(Clock::now());
                 QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + i % 26, Qt::NoModifier, letter));
                 QCoreApplication::postEvent(&editor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + i % 26, Qt::NoModifier, letter));
+                QMetaObject::invokeMethod(&editor, [&editor] { queryAroundCaret(editor); }, Qt::QueuedConnection);
             }
             QMetaObject::invokeMethod(&typing, &QEventLoop::quit, Qt::QueuedConnection);
         });
@@ -188,5 +200,38 @@ BENCHMARK(BM_KeystrokeToPaint)
     ->ArgsProduct({{1 << 10, 1 << 20}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// The query alone at the end of the 1 MiB document, as it is and with its
+// blank lines taken out: the facade's answer (the caret's line) and the
+// component's own (the caret's paragraph, up to the last blank line).
+class QueriedEditor : public ScintillaEditor {
+public:
+    QueriedEditor() : ScintillaEditor(kMainEditorDesign) {}
+    QVariant componentAnswer(Qt::InputMethodQuery query) const { return QsciScintillaBase::inputMethodQuery(query); }
+};
+
+Text withoutBlankLines(Text text) {
+    for (std::size_t at = text.find("\r\n\r\n"); at != Text::npos; at = text.find("\r\n\r\n", at)) text.erase(at, 2);
+    return text;
+}
+
+// Arguments: the facade (0) or the component (1); blank lines kept (0) or
+// taken out (1).
+void BM_InputMethodQuery(benchmark::State& state) {
+    QueriedEditor editor;
+    const Text page = bench::examplePage(1 << 20);
+    editor.setText(state.range(1) == 0 ? page : withoutBlankLines(page));
+    editor.goToPosition(editor.length() - 2);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            benchmark::DoNotOptimize(queryAroundCaret(editor));
+        } else {
+            for (const auto query : {Qt::ImSurroundingText, Qt::ImCursorPosition, Qt::ImAnchorPosition}) {
+                benchmark::DoNotOptimize(editor.componentAnswer(query));
+            }
+        }
+    }
+}
+BENCHMARK(BM_InputMethodQuery)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

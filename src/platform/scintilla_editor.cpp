@@ -1,5 +1,6 @@
 #include "platform/scintilla_editor.h"
 
+#include <QAccessibleWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontDatabase>
@@ -12,14 +13,28 @@
 
 namespace lorvex {
 
+namespace {
+
+// The component's accessibility support counts the characters from the start
+// of the document to the caret on every update of the view and to the change
+// after every insertion and deletion: a walk of the whole of a large document
+// per keystroke. While no assistive tool listens, the editors stand for Qt's
+// plain accessible widget instead (Qt makes one for every widget shown).
+QAccessibleInterface* plainWhileNoToolListens(const QString& className, QObject* object) {
+    if (className != QLatin1String(ScintillaEditor::staticMetaObject.className()) || QAccessible::isActive()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
+}
+
+}  // namespace
+
 ScintillaEditor::ScintillaEditor(const EditorDesign& design, QWidget* parent) : QsciScintillaBase(parent) {
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(plainWhileNoToolListens), true);
     applyDesign(design);
-    // Changes are learnt from the notices that come before them: for each
-    // notice after an insertion or deletion, this component's accessibility
-    // support counts the characters from the start of the document to the
-    // change (a whole walk of a large document per keystroke), so those are
-    // asked for only while an assistive tool listens. Styling never comes
-    // back as a modification.
+    // Changes are learnt from the notices that come before them; the
+    // notices after them are asked for only for the component's
+    // accessibility support. Styling never comes back as a modification.
     modificationMask();
     QAccessible::installActivationObserver(this);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -37,7 +52,14 @@ void ScintillaEditor::modificationMask() {
     send(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | afterwards);
 }
 
-void ScintillaEditor::accessibilityActiveChanged(bool) { modificationMask(); }
+// An assistive tool came or went: the next accessible made for the editor is
+// the one that fits.
+void ScintillaEditor::accessibilityActiveChanged(bool) {
+    modificationMask();
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(this)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
 
 long ScintillaEditor::send(unsigned int message, unsigned long wParam, long lParam) const {
     return SendScintilla(message, wParam, lParam);

@@ -3,6 +3,8 @@
 #include "editor/editor_config.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -171,6 +173,19 @@ TEST_F(ScintillaEditorTest, GbkFormFollowsEditsByTheirSpans) {
         const long native = main.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
         ASSERT_EQ(main.caretPosition(), fresh.map.toGbk(native)) << step;
     }
+}
+
+// Qt makes an accessible for every widget shown. While no assistive tool
+// listens, the editors' one is Qt's plain widget, not the component's, which
+// walks the document up to the caret on every update of the view.
+TEST(ScintillaEditorAccessible, PlainWhileNoAssistiveToolListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    ScintillaEditor editor(kMainEditorDesign);
+    editor.show();
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&editor);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->role(), QAccessible::EditableText);
+    EXPECT_EQ(made->textInterface(), nullptr);
 }
 
 }  // namespace
