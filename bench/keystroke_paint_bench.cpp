@@ -175,7 +175,8 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
         });
         typing.exec();
         typist.join();
-        runEventLoopFor(std::chrono::milliseconds(300));
+        // The engine's run for the last keys belongs to the typing.
+        runEventLoopFor(std::chrono::milliseconds(1000));
         const double cpuTyping = processCpuSeconds() - cpuBefore, uiTyping = uiThreadCpuSeconds() - uiBefore;
         const double idleBefore = processCpuSeconds();
         runEventLoopFor(std::chrono::milliseconds(3000));
