@@ -22,6 +22,14 @@ bool endsRagged(TextView word) {
     return i > word.size();
 }
 
+// Up to eight bytes from i on, the bytes past the end zero.
+std::uint64_t headAt(TextView t, std::size_t i) {
+    std::uint64_t head = 0;
+    if (t.size() - i >= sizeof head) std::memcpy(&head, t.data() + i, sizeof head);
+    else std::memcpy(&head, t.data() + i, t.size() - i);
+    return head;
+}
+
 std::size_t bucketOf(TextView word) {
     return word.size() == 1 ? kPairBuckets + byteAt(word, 0) : (std::size_t{byteAt(word, 0)} << 8 | byteAt(word, 1));
 }
@@ -133,7 +141,10 @@ KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(
     bucketed_.resize(bucketStart_[kBucketCount]);
     std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
     for (std::uint32_t i = 0; i < words_.size(); ++i) {
-        if (!endsRagged(words_[i].word)) bucketed_[next[bucketOf(words_[i].word)]++] = i;
+        const TextView word = words_[i].word;
+        if (endsRagged(word)) continue;
+        const std::uint64_t mask = word.size() >= 8 ? ~std::uint64_t{0} : headAt(Text(word.size(), '\xFF'), 0);
+        bucketed_[next[bucketOf(word)]++] = {headAt(word, 0), mask, i, static_cast<std::uint32_t>(word.size())};
     }
 }
 
@@ -143,23 +154,26 @@ KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(
 void KeywordSet::walk(TextView text, std::vector<Match>& found) const {
     std::vector<Pos> nextFree(words_.size(), 0);
     const std::size_t n = text.size();
-    const auto tryBucket = [&](std::size_t bucket, std::size_t i) {
+    const auto tryBucket = [&](std::size_t bucket, std::size_t i, std::uint64_t head) {
         for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
-            const std::uint32_t e = bucketed_[k];
-            const Text& w = words_[e].word;
+            const Probe& p = bucketed_[k];
             const Pos at = static_cast<Pos>(i);
-            if (at < nextFree[e] || w.size() > n - i || std::memcmp(text.data() + i, w.data(), w.size()) != 0) continue;
-            found.push_back({at, e});
-            nextFree[e] = at + len(w);
+            if ((head & p.mask) != p.head || p.length > n - i || at < nextFree[p.entry]) continue;
+            if (p.length > 8 && std::memcmp(text.data() + i + 8, words_[p.entry].word.data() + 8, p.length - 8) != 0) {
+                continue;
+            }
+            found.push_back({at, p.entry});
+            nextFree[p.entry] = at + p.length;
         }
     };
     for (std::size_t i = 0; i < n; i += charLength(text, i)) {
         const std::size_t b0 = byteAt(text, i);
         if (!firstByte_[b0]) continue;
-        tryBucket(kPairBuckets + b0, i);
+        const std::uint64_t head = headAt(text, i);
+        tryBucket(kPairBuckets + b0, i, head);
         if (i + 1 == n) continue;
         const std::size_t pair = b0 << 8 | byteAt(text, i + 1);
-        if (pairUsed_[pair]) tryBucket(pair, i);
+        if (pairUsed_[pair]) tryBucket(pair, i, head);
     }
 }
 

@@ -63,8 +63,16 @@ private:
     std::vector<std::uint32_t> ragged_;
     // The others, filed by their first two bytes (one-byte words by their
     // only byte), each bucket in list order.
+    // A bucketed word's first eight bytes (the bytes past a shorter word's
+    // end masked off), compared at once before the rest of the word.
+    struct Probe {
+        std::uint64_t head;
+        std::uint64_t mask;
+        std::uint32_t entry;
+        std::uint32_t length;
+    };
     std::vector<std::uint32_t> bucketStart_;  // 65536 + 256 + 1 offsets into bucketed_
-    std::vector<std::uint32_t> bucketed_;
+    std::vector<Probe> bucketed_;
     std::bitset<256> firstByte_;
     std::bitset<65536> pairUsed_;  // the buckets of words of two bytes or more that hold one
 };
