@@ -4,7 +4,8 @@
 // one memchr pass over the same buffer as the baseline, the straightforward
 // translators on the smaller sizes for the ratio, and adversarial texts for
 // the Chinese-to-English core (a script of thousands of different comments
-// among them).
+// among them). The real-world corpus, pages, scripts and style sheets from
+// public packages, goes both ways at 1, 2, 4 and 8 MiB.
 #include "langdata/language_data.h"
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
@@ -18,9 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 namespace lorvex {
 namespace {
@@ -85,6 +88,81 @@ const Text& document(const std::string& what, std::int64_t size) {
     return text;
 }
 
+// Real-world code nobody here wrote, from the Debian packages that
+// "scripts/install-deps.sh @bench" installs: a test page, demo apps with
+// their scripts and style sheets, a reset style sheet.
+struct RealCorpus {
+    DocumentKind kind;
+    std::vector<const char*> files;
+};
+
+const RealCorpus& realCorpus(DocumentKind kind) {
+    static const std::map<DocumentKind, RealCorpus> corpora = {
+        {DocumentKind::WebPage,
+         {DocumentKind::WebPage,
+          {"/usr/share/doc/node-normalize.css/examples/test.html",
+           "/usr/share/doc/libjs-backbone/examples/todos/index.html",
+           "/usr/share/doc/libjs-vue/examples/modal/index.html",
+           "/usr/share/doc/libjs-vue/examples/tree/index.html",
+           "/usr/share/doc/libjs-jquery-ui-docs/examples/autocomplete/combobox.html",
+           "/usr/share/doc/libjs-jquery-ui-docs/examples/dialog/modal-form.html",
+           "/usr/share/doc/libjs-jquery-ui-docs/examples/droppable/photo-manager.html",
+           "/usr/share/doc/libjs-bootstrap5/examples/album/index.html"}}},
+        {DocumentKind::Script,
+         {DocumentKind::Script,
+          {"/usr/share/doc/libjs-backbone/examples/todos/todos.js",
+           "/usr/share/doc/libjs-backbone/examples/backbone.localStorage.js",
+           "/usr/share/doc/libjs-vue/examples/grid/grid.js", "/usr/share/doc/libjs-vue/examples/tree/tree.js",
+           "/usr/share/doc/libjs-vue/examples/commits/app.js",
+           "/usr/share/doc/libjs-bootstrap5/examples/dashboard/dashboard.js",
+           "/usr/share/doc/libjs-bootstrap5/examples/checkout/form-validation.js"}}},
+        {DocumentKind::StyleSheet,
+         {DocumentKind::StyleSheet,
+          {"/usr/share/nodejs/normalize.css/normalize.css",
+           "/usr/share/doc/libjs-backbone/examples/todos/todos.css",
+           "/usr/share/doc/libjs-vue/examples/grid/style.css", "/usr/share/doc/libjs-vue/examples/modal/style.css",
+           "/usr/share/doc/libjs-jquery-ui-docs/examples/demos.css",
+           "/usr/share/doc/libjs-bootstrap5/examples/blog/blog.css",
+           "/usr/share/doc/libjs-bootstrap5/examples/dashboard/dashboard.css"}}},
+    };
+    return corpora.at(kind);
+}
+
+// The files of a corpus one after another, as GBK; the first missing file
+// is named in `missing` instead.
+Text realEnglish(DocumentKind kind, std::string& missing) {
+    Text english;
+    for (const char* file : realCorpus(kind).files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            missing = file;
+            return {};
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        english += utf8ToGbk(bytes.str());
+    }
+    return english;
+}
+
+// The English corpus repeated to size, and F2's output of that, which the
+// Chinese-to-English direction takes.
+struct RealDocuments {
+    Text english, chinese;
+    std::string missing;
+};
+
+const RealDocuments& realDocuments(DocumentKind kind, std::int64_t size) {
+    static std::map<std::pair<DocumentKind, std::int64_t>, RealDocuments> cache;
+    RealDocuments& documents = cache[{kind, size}];
+    if (!documents.english.empty() || !documents.missing.empty()) return documents;
+    const Text unit = realEnglish(kind, documents.missing);
+    if (!documents.missing.empty()) return documents;
+    documents.english = repeatedTo(unit, size);
+    documents.chinese = translateToChinese(documents.english, prepared());
+    return documents;
+}
+
 template <typename Translate>
 void run(benchmark::State& state, const Text& text, Translate translate) {
     for (auto _ : state) benchmark::DoNotOptimize(translate(text));
@@ -112,6 +190,24 @@ void pipeline(benchmark::State& state, DocumentKind kind, const char* name) {
 void pipelineReference(benchmark::State& state, DocumentKind kind, const char* name) {
     run(state, document(name, state.range(0)),
         [kind](const Text& t) { return reference::translateDocument(t, kind, shipped()); });
+}
+
+// A missing corpus file is an error of the run, never a silent skip.
+const RealDocuments* realOrError(benchmark::State& state, DocumentKind kind) {
+    const RealDocuments& documents = realDocuments(kind, state.range(0));
+    if (documents.missing.empty()) return &documents;
+    state.SkipWithError(("missing " + documents.missing + ": run scripts/install-deps.sh @bench").c_str());
+    return nullptr;
+}
+
+void realToChinese(benchmark::State& state, DocumentKind kind) {
+    if (const RealDocuments* documents = realOrError(state, kind))
+        run(state, documents->english, [](const Text& t) { return translateToChinese(t, prepared()); });
+}
+
+void realToEnglish(benchmark::State& state, DocumentKind kind) {
+    if (const RealDocuments* documents = realOrError(state, kind))
+        run(state, documents->chinese, [kind](const Text& t) { return translateDocument(t, kind, prepared()); });
 }
 
 // The marker swap at a translator's entry and exit, with a caret, on the
@@ -181,6 +277,10 @@ constexpr std::int64_t kOneCopy = 1, kSmall = 64 << 10, kMedium = 1 << 20, kLarg
 void allSizes(benchmark::internal::Benchmark* b) {
     b->Arg(kOneCopy)->Arg(kSmall)->Arg(kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 }
+// Each size twice the one before, for the time a doubling costs.
+void realSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(kMedium)->Arg(2 * kMedium)->Arg(4 * kMedium)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+}
 void referenceSizes(benchmark::internal::Benchmark* b) { b->Arg(kSmall)->Arg(kMedium)->Unit(benchmark::kMillisecond); }
 
 BENCHMARK(prepare)->Unit(benchmark::kMillisecond);
@@ -193,6 +293,12 @@ BENCHMARK_CAPTURE(pipeline, css, DocumentKind::StyleSheet, "css")->Apply(allSize
 BENCHMARK_CAPTURE(pipelineReference, wei, DocumentKind::WebPage, "wei")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, js, DocumentKind::Script, "js")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, css, DocumentKind::StyleSheet, "css")->Apply(referenceSizes);
+BENCHMARK_CAPTURE(realToChinese, page, DocumentKind::WebPage)->Apply(realSizes);
+BENCHMARK_CAPTURE(realToChinese, script, DocumentKind::Script)->Apply(realSizes);
+BENCHMARK_CAPTURE(realToChinese, style, DocumentKind::StyleSheet)->Apply(realSizes);
+BENCHMARK_CAPTURE(realToEnglish, page, DocumentKind::WebPage)->Apply(realSizes);
+BENCHMARK_CAPTURE(realToEnglish, script, DocumentKind::Script)->Apply(realSizes);
+BENCHMARK_CAPTURE(realToEnglish, style, DocumentKind::StyleSheet)->Apply(realSizes);
 BENCHMARK(markerSwap)->Apply(allSizes);
 BENCHMARK(manyComments)->Apply(allSizes);
 BENCHMARK(adversarialUnclosed)->Apply(allSizes);

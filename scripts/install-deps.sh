@@ -11,8 +11,11 @@ group() {
     # Configuring and building the editor, lorvex-cli and the tests.
     build) echo build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev \
       qt6-base-dev qt6-svg-dev qt6-webengine-dev libqscintilla2-qt6-dev libgl-dev fonts-noto-cjk ;;
-    # The benchmarks under bench/ (built when this is installed).
-    bench) echo libbenchmark-dev ;;
+    # The benchmarks under bench/ (built when this is installed), and the
+    # real-world pages, scripts and style sheets the translation benchmark
+    # reads from their packages.
+    bench) echo libbenchmark-dev node-normalize.css libjs-backbone libjs-vue libjs-jquery-ui-docs \
+      libjs-bootstrap5-doc ;;
     # A virtual display for the editor on a machine without one, and the
     # tool that finds its window there.
     display) echo xvfb xauth xdotool ;;
