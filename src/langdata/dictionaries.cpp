@@ -30,13 +30,14 @@ Text wrapRuns(TextView text, InRun isLetter) {
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (isLetter(c)) {
-            // A mark, the letter, a mark: the first mark pairs off with a
-            // waiting one, the last one waits.
-            markWaiting = !markWaiting;
-            flushMark();
-            wrapped += static_cast<char>(c);
+            // A mark, the letters, a mark: the first mark pairs off with a
+            // waiting one, the last one waits. The run goes in one piece.
+            if (!markWaiting) wrapped += mark;
+            std::size_t end = i + 1;
+            while (end < text.size() && isLetter(static_cast<unsigned char>(text[end]))) ++end;
+            wrapped.append(text, i, end - i);
             markWaiting = true;
-            ++i;
+            i = end;
         } else if (isMarkAt(i)) {
             markWaiting = !markWaiting;  // two marks in a row go
             i += mark.size();

@@ -7,6 +7,7 @@
 #include "translate/prepared_vocabulary.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lorvex {
 namespace {
@@ -295,15 +296,53 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
         if (start.inWork != bottom.inWork) ++first;  // hidden for good
     }
     copyTo(text.size());
-    text = replace(work, kHoldMarker, open);
+    // Only a hold marker the text held already is turned into `open`; most
+    // texts hold none, and then the copy is not needed.
+    text = find(work, kHoldMarker) == kNotFound ? std::move(work) : replace(work, kHoldMarker, open);
     return true;
 }
 
-// One space between two translated words disappears, and so does a space
-// between a translated word and a double quote.
-Text joinTranslatedWords(TextView text) {
-    Text joined = replace(text, concat(kWordMark, " ", kWordMark), concat(kWordMark, kWordMark));
-    return replace(joined, concat(kWordMark, " \""), concat(kWordMark, "\""));
+// The last two steps in one walk: a space between two translated words goes
+// (the pairs mark, space, mark taken left to right without overlap, so the
+// mark that ends one pair starts no other), a space between a translated
+// word's mark and a double quote goes, then every letter mark and word mark
+// goes. Removing a space never changes what stands before a later space, so
+// one walk that remembers the character before decides both.
+Text unmarkJoined(TextView text) {
+    static_assert(kLetterMark.size() == 2 && kWordMark.size() == 2 && kLetterMark[0] == kWordMark[0]);
+    enum class Before { Other, WordMark, PairedWordMark };
+    Text unmarked(text.size(), '\0');
+    char* out = unmarked.data();
+    Before before = Before::Other;
+    bool pairing = false;  // the next word mark ends a pair
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const char c = text[i];
+        if (!isLeadByte(static_cast<unsigned char>(c))) {
+            const bool nextIsWordMark = i + 2 < n && text[i + 1] == kWordMark[0] && text[i + 2] == kWordMark[1];
+            const bool nextIsQuote = i + 1 < n && text[i + 1] == '"';
+            if (c == ' ' && before == Before::WordMark && nextIsWordMark) pairing = true;
+            else if (!(c == ' ' && before != Before::Other && nextIsQuote)) *out++ = c;
+            if (!pairing) before = Before::Other;
+            ++i;
+            continue;
+        }
+        if (i + 1 == n) {
+            *out++ = c;  // a lone lead byte at the end
+            break;
+        }
+        const bool mark = c == kLetterMark[0] && (text[i + 1] == kLetterMark[1] || text[i + 1] == kWordMark[1]);
+        if (!mark) {
+            out[0] = c;
+            out[1] = text[i + 1];
+            out += 2;
+        }
+        before = mark && text[i + 1] == kWordMark[1] ? (pairing ? Before::PairedWordMark : Before::WordMark) : Before::Other;
+        pairing = false;
+        i += 2;
+    }
+    unmarked.resize(static_cast<std::size_t>(out - unmarked.data()));
+    return unmarked;
 }
 
 }  // namespace
@@ -351,24 +390,10 @@ namespace {
 // The translation of a text whose marker symbols are swapped for codes.
 Text translateEscaped(TextView input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
-    text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
+    for (const auto& [upper, lower] : {std::pair<TextView, TextView>{"SCRIPT", "script"}, {"STYLE", "style"}})
+        if (find(text, upper) != kNotFound) text = replace(text, upper, lower);
     translateElements(text, vocabulary);
-    text = joinTranslatedWords(text);
-    // Both marks go in one pass: dropping whole characters moves no boundary.
-    // Stretches between marks are copied whole.
-    static_assert(kLetterMark.size() == 2 && kWordMark.size() == 2 && kLetterMark[0] == kWordMark[0]);
-    Text unmarked;
-    unmarked.reserve(text.size());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == kLetterMark[0] && i + 1 < text.size() && (text[i + 1] == kLetterMark[1] || text[i + 1] == kWordMark[1])) {
-            unmarked.append(text, kept, i - kept);
-            kept = i + 2;
-        }
-        i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-    }
-    unmarked.append(text, kept);
-    return unmarked;
+    return unmarkJoined(text);
 }
 
 ChineseTranslation translateWithCaret(TextView input, const PreparedVocabulary& vocabulary, std::optional<Pos> caret) {
