@@ -157,6 +157,14 @@ SequentialReplacer::SequentialReplacer(std::vector<Replacement> entries) : entri
     // An entry with an empty key is in no list: replacing the empty text
     // changes nothing.
     index_ = std::make_unique<KeyIndex>(entries_);
+    constexpr std::size_t kFewCharacters = 4;
+    for (const auto& [key, value] : entries_) {
+        if (key.empty()) continue;
+        const Text first = key.substr(0, isLeadByte(static_cast<unsigned char>(key[0])) ? 2 : 1);
+        if (std::find(firstCharacters_.begin(), firstCharacters_.end(), first) == firstCharacters_.end())
+            firstCharacters_.push_back(first);
+    }
+    if (firstCharacters_.size() > kFewCharacters) firstCharacters_.clear();
     std::fill(std::begin(isCut_), std::end(isCut_), true);
     for (const auto& [key, value] : entries_)
         for (const char ch : key)
@@ -358,15 +366,27 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     return result;
 }
 
+// A key occurs only where a walk over the characters steps on its first
+// character, which a search for that character finds. Worth it on long
+// texts only: a document that holds no entity, say.
+bool SequentialReplacer::holdsNoKey(TextView text) const {
+    constexpr std::size_t kLongText = 4096;
+    if (firstCharacters_.empty() || text.size() < kLongText) return false;
+    return std::none_of(firstCharacters_.begin(), firstCharacters_.end(),
+                        [&](const Text& first) { return find(text, first) != kNotFound; });
+}
+
 Text SequentialReplacer::apply(TextView text) const {
     if (!anyKey_) return Text(text);  // replacing the empty text changes nothing
     if (!index_) return oneByOne(text, kAll);
+    if (holdsNoKey(text)) return Text(text);
     return piecewise(text, static_cast<Pos>(entries_.size()), kAll, kAll, false).text;
 }
 
 Text SequentialReplacer::applyWithin(TextView text, Pos maxLength) const {
     if (!anyKey_) return Text(text);
     if (!index_) return oneByOne(text, maxLength);
+    if (holdsNoKey(text)) return Text(text);
     // Pieces at their own stages may add up to more than the text ever holds
     // at one stage; past this the entries go one by one.
     const Pos cap = 4 * std::max(len(text), maxLength) + (1 << 16);

@@ -48,8 +48,13 @@ private:
     Attempt piecewise(TextView text, Pos count, Pos maxLength, Pos cap, bool countGrowth) const;
     Text oneByOne(TextView text, Pos maxLength) const;
 
+    // Whether no key can occur in text, told by a search for each character
+    // that starts a key, when they are few.
+    bool holdsNoKey(TextView text) const;
+
     std::vector<Replacement> entries_;
     bool anyKey_ = false;           // whether any entry has a key to look for
+    std::vector<Text> firstCharacters_;  // the characters keys start with; empty when many
     bool keyStartsAscii_ = false;   // whether one starts with a one-byte character
     std::unique_ptr<KeyIndex> index_;  // null: entries one by one
     bool isCut_[128] = {};
