@@ -7,6 +7,7 @@
 // among them). The real-world corpus, pages, scripts and style sheets from
 // public packages, goes both ways at 1, 2, 4 and 8 MiB.
 #include "langdata/language_data.h"
+#include "support/real_corpus.h"
 #include "text/encoding.h"
 #include "text/gbk_literals.h"
 #include "translate/document_pipeline.h"
@@ -19,11 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <vector>
 
 namespace lorvex {
 namespace {
@@ -88,63 +87,6 @@ const Text& document(const std::string& what, std::int64_t size) {
     return text;
 }
 
-// Real-world code nobody here wrote, from the Debian packages that
-// "scripts/install-deps.sh @bench" installs: a test page, demo apps with
-// their scripts and style sheets, a reset style sheet.
-struct RealCorpus {
-    DocumentKind kind;
-    std::vector<const char*> files;
-};
-
-const RealCorpus& realCorpus(DocumentKind kind) {
-    static const std::map<DocumentKind, RealCorpus> corpora = {
-        {DocumentKind::WebPage,
-         {DocumentKind::WebPage,
-          {"/usr/share/doc/node-normalize.css/examples/test.html",
-           "/usr/share/doc/libjs-backbone/examples/todos/index.html",
-           "/usr/share/doc/libjs-vue/examples/modal/index.html",
-           "/usr/share/doc/libjs-vue/examples/tree/index.html",
-           "/usr/share/doc/libjs-jquery-ui-docs/examples/autocomplete/combobox.html",
-           "/usr/share/doc/libjs-jquery-ui-docs/examples/dialog/modal-form.html",
-           "/usr/share/doc/libjs-jquery-ui-docs/examples/droppable/photo-manager.html",
-           "/usr/share/doc/libjs-bootstrap5/examples/album/index.html"}}},
-        {DocumentKind::Script,
-         {DocumentKind::Script,
-          {"/usr/share/doc/libjs-backbone/examples/todos/todos.js",
-           "/usr/share/doc/libjs-backbone/examples/backbone.localStorage.js",
-           "/usr/share/doc/libjs-vue/examples/grid/grid.js", "/usr/share/doc/libjs-vue/examples/tree/tree.js",
-           "/usr/share/doc/libjs-vue/examples/commits/app.js",
-           "/usr/share/doc/libjs-bootstrap5/examples/dashboard/dashboard.js",
-           "/usr/share/doc/libjs-bootstrap5/examples/checkout/form-validation.js"}}},
-        {DocumentKind::StyleSheet,
-         {DocumentKind::StyleSheet,
-          {"/usr/share/nodejs/normalize.css/normalize.css",
-           "/usr/share/doc/libjs-backbone/examples/todos/todos.css",
-           "/usr/share/doc/libjs-vue/examples/grid/style.css", "/usr/share/doc/libjs-vue/examples/modal/style.css",
-           "/usr/share/doc/libjs-jquery-ui-docs/examples/demos.css",
-           "/usr/share/doc/libjs-bootstrap5/examples/blog/blog.css",
-           "/usr/share/doc/libjs-bootstrap5/examples/dashboard/dashboard.css"}}},
-    };
-    return corpora.at(kind);
-}
-
-// The files of a corpus one after another, as GBK; the first missing file
-// is named in `missing` instead.
-Text realEnglish(DocumentKind kind, std::string& missing) {
-    Text english;
-    for (const char* file : realCorpus(kind).files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            missing = file;
-            return {};
-        }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        english += utf8ToGbk(bytes.str());
-    }
-    return english;
-}
-
 // The English corpus repeated to size, and F2's output of that, which the
 // Chinese-to-English direction takes.
 struct RealDocuments {
@@ -156,9 +98,10 @@ const RealDocuments& realDocuments(DocumentKind kind, std::int64_t size) {
     static std::map<std::pair<DocumentKind, std::int64_t>, RealDocuments> cache;
     RealDocuments& documents = cache[{kind, size}];
     if (!documents.english.empty() || !documents.missing.empty()) return documents;
-    const Text unit = realEnglish(kind, documents.missing);
+    const testing::RealCorpusText corpus = testing::readRealCorpus(kind);
+    documents.missing = corpus.missing;
     if (!documents.missing.empty()) return documents;
-    documents.english = repeatedTo(unit, size);
+    documents.english = repeatedTo(corpus.english, size);
     documents.chinese = translateToChinese(documents.english, prepared());
     return documents;
 }

@@ -8,6 +8,7 @@
 #include "langdata/command_tables.h"
 #include "langdata/dictionaries.h"
 #include "support/marker_symbols.h"
+#include "support/real_corpus.h"
 #include "support/test_support.h"
 #include "translate/document_pipeline.h"
 #include "translate/to_chinese.h"
@@ -16,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
+#include <string>
 
 namespace lorvex {
 namespace {
@@ -122,6 +125,41 @@ TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
     for (int i = 0; i < 200; ++i) {
         const Text text = maker.make(120);
         expectSameTranslations(text, data, vocabulary, i % 2 ? std::optional<Pos>(maker.pick(static_cast<int>(len(text)) + 1)) : std::nullopt);
+    }
+}
+
+// Where two long texts part, with a few bytes of each from there: a whole
+// page in a failure message says nothing.
+std::string firstDifference(TextView fast, TextView slow) {
+    const auto parted = std::mismatch(fast.begin(), fast.end(), slow.begin(), slow.end());
+    const auto at = static_cast<std::size_t>(parted.first - fast.begin());
+    return "lengths " + std::to_string(fast.size()) + " and " + std::to_string(slow.size()) + ", first difference at byte " +
+           std::to_string(at) + ": \"" + Text(fast.substr(at, 40)) + "\" against \"" + Text(slow.substr(at, 40)) + "\"";
+}
+
+// Real pages, scripts and style sheets, whole and twice over: F2 on the
+// English, and every translation of F2's output, which is what the engine
+// gets when a user goes on writing found code in Chinese keywords.
+TEST(DifferentialTest, RealWorldCodeGivesTheReferenceBytes) {
+    const LanguageData& data = shippedVocabulary();
+    const PreparedVocabulary vocabulary(data);
+    for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
+        const testing::RealCorpusText corpus = testing::readRealCorpus(kind);
+        ASSERT_EQ(corpus.missing, "") << "install it with scripts/install-deps.sh @bench";
+        const Text english = corpus.english + corpus.english;
+        const Text chinese = translateToChinese(english, vocabulary);
+        const Text expected = reference::translateToChinese(english, data);
+        ASSERT_TRUE(chinese == expected) << firstDifference(chinese, expected);
+        // F2 translates the script and style elements and the tags of a page;
+        // a bare script or style sheet has none.
+        if (kind == DocumentKind::WebPage) {
+            ASSERT_NE(chinese, english);
+        }
+        for (const DocumentKind engineKind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
+            const Text fast = translateDocument(chinese, engineKind, vocabulary).english;
+            const Text slow = reference::translateDocument(chinese, engineKind, data).english;
+            ASSERT_TRUE(fast == slow) << firstDifference(fast, slow);
+        }
     }
 }
 
