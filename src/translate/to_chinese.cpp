@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lorvex {
 namespace {
 
@@ -317,6 +321,23 @@ Text unmarkJoined(TextView text) {
     bool pairing = false;  // the next word mark ends a pair
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {
+#if defined(__SSE2__)
+        // One-byte characters other than spaces go sixteen at a time (the
+        // output never runs ahead of the input, so sixteen bytes fit).
+        if (i + 16 <= n) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const auto stops = static_cast<unsigned>(_mm_movemask_epi8(bytes) |
+                                                     _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+            const std::size_t plain = stops == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(stops));
+            if (plain > 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+                out += plain;
+                i += plain;
+                before = Before::Other;
+                continue;
+            }
+        }
+#endif
         const char c = text[i];
         if (!isLeadByte(static_cast<unsigned char>(c))) {
             const bool nextIsWordMark = i + 2 < n && text[i + 1] == kWordMark[0] && text[i + 2] == kWordMark[1];
