@@ -65,30 +65,37 @@ Text wrapAlnumRuns(TextView text) {
     return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
 }
 
+// Hyphens are found by a byte search: a "-" that is the trailing byte of a
+// double-byte character is told apart by the run of high bytes before it,
+// and the stretches between hyphens are copied whole.
 Text joinHyphenatedNames(TextView wrapped) {
     const TextView mark = gbk::kLetterMark;
     Text out;
     out.reserve(wrapped.size());
-    std::size_t hyphens = 0;  // hyphens just copied
-    for (std::size_t i = 0; i < wrapped.size();) {
-        if (wrapped[i] == '-') {
-            out += '-';
-            ++hyphens, ++i;
+    std::size_t copied = 0;  // wrapped before this is in out, and a character boundary
+    for (std::size_t h = wrapped.find('-'); h != TextView::npos; h = wrapped.find('-', h + 1)) {
+        std::size_t leads = 0;
+        while (h - leads > copied && isLeadByte(static_cast<unsigned char>(wrapped[h - leads - 1]))) ++leads;
+        if (leads % 2 != 0) {
+            out.append(wrapped, copied, h + 1 - copied);  // the trailing byte of a character
+            copied = h + 1;
             continue;
         }
-        const std::size_t width = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
-        if (hyphens > 0 && wrapped.substr(i, width) == mark) {
-            // A run starts after the hyphens: it takes them, and the run
-            // that ends right before them, if any, takes it.
-            const std::size_t before = out.size() - hyphens;
-            if (TextView(out).substr(0, before).ends_with(mark)) out.erase(before - mark.size(), mark.size());
-            else out.insert(before, mark);
-        } else {
-            out.append(wrapped, i, width);
-        }
-        i += width;
-        hyphens = 0;
+        std::size_t end = h;
+        while (end < wrapped.size() && wrapped[end] == '-') ++end;
+        out.append(wrapped, copied, end - copied);
+        copied = end;
+        const std::size_t before = out.size() - (end - h);  // where the hyphens start in out
+        h = end - 1;
+        if (!wrapped.substr(end).starts_with(mark)) continue;
+        // A run starts after the hyphens: it takes them, and the run that
+        // ends right before them, if any, takes it.
+        if (TextView(out).substr(0, before).ends_with(mark)) out.erase(before - mark.size(), mark.size());
+        else out.insert(before, mark);
+        copied = end + mark.size();
+        h = copied - 1;
     }
+    out.append(wrapped, copied);
     return out;
 }
 
