@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh @build @bench @vocab
+scripts/install-corpus.sh build/roundtrip-corpus
 
 jobs=$(nproc)
 

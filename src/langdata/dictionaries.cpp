@@ -65,37 +65,34 @@ Text wrapAlnumRuns(TextView text) {
     return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
 }
 
-// Hyphens are found by a byte search: a "-" that is the trailing byte of a
-// double-byte character is told apart by the run of high bytes before it,
-// and the stretches between hyphens are copied whole.
-Text joinHyphenatedNames(TextView wrapped) {
+Text joinNames(TextView wrapped, std::string_view nameCharacters) {
     const TextView mark = gbk::kLetterMark;
     Text out;
     out.reserve(wrapped.size());
-    std::size_t copied = 0;  // wrapped before this is in out, and a character boundary
-    for (std::size_t h = wrapped.find('-'); h != TextView::npos; h = wrapped.find('-', h + 1)) {
-        std::size_t leads = 0;
-        while (h - leads > copied && isLeadByte(static_cast<unsigned char>(wrapped[h - leads - 1]))) ++leads;
-        if (leads % 2 != 0) {
-            out.append(wrapped, copied, h + 1 - copied);  // the trailing byte of a character
-            copied = h + 1;
+    bool inRun = false;          // the marks alternate: one opens a run, the next closes it
+    bool closeWaits = false;     // a closing mark not yet written: name characters may follow
+    std::size_t nameTail = 0;    // name characters at the end of out, outside runs
+    for (std::size_t i = 0; i < wrapped.size();) {
+        const std::size_t width = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
+        const TextView c = wrapped.substr(i, width);
+        i += width;
+        if (c == mark) {
+            if (inRun) closeWaits = true;
+            else if (closeWaits) closeWaits = false;            // two runs join
+            else out.insert(out.size() - nameTail, mark);      // the run takes the names before it
+            inRun = !inRun;
+            nameTail = 0;
             continue;
         }
-        std::size_t end = h;
-        while (end < wrapped.size() && wrapped[end] == '-') ++end;
-        out.append(wrapped, copied, end - copied);
-        copied = end;
-        const std::size_t before = out.size() - (end - h);  // where the hyphens start in out
-        h = end - 1;
-        if (!wrapped.substr(end).starts_with(mark)) continue;
-        // A run starts after the hyphens: it takes them, and the run that
-        // ends right before them, if any, takes it.
-        if (TextView(out).substr(0, before).ends_with(mark)) out.erase(before - mark.size(), mark.size());
-        else out.insert(before, mark);
-        copied = end + mark.size();
-        h = copied - 1;
+        const bool name = width == 1 && nameCharacters.find(c[0]) != std::string_view::npos;
+        if (closeWaits && !name) {
+            out += mark;
+            closeWaits = false;
+        }
+        out += c;
+        nameTail = name && !closeWaits ? nameTail + 1 : 0;
     }
-    out.append(wrapped, copied);
+    if (closeWaits) out += mark;
     return out;
 }
 

@@ -13,13 +13,15 @@ Text wrapLetterRuns(TextView text);
 // The same with ASCII letters and digits: the runs of both together.
 Text wrapAlnumRuns(TextView text);
 
-// A wrapped text with its hyphenated names as one run each, for markup and
-// style sheets, where data-id, http-equiv, my-element and --main-color are
-// one name: a hyphen between two runs joins them ("★data★-★id★" becomes
-// "★data-id★"), and hyphens that lead a run go into it ("--★x★" becomes
-// "★--x★"). A dictionary key joined the same way then matches the whole
-// name only.
-Text joinHyphenatedNames(TextView wrapped);
+// A wrapped text with its names as one run each: a run takes in the name
+// characters on either side of it, and runs that only name characters
+// separate become one ("★data★-★id★" becomes "★data-id★", "--★x★"
+// "★--x★", "★h★1" "★h1★"). Markup and style sheets name things with
+// hyphens, underscores and digits, scripts with underscores, dollars and
+// digits. A dictionary key joined the same way matches whole names only.
+Text joinNames(TextView wrapped, std::string_view nameCharacters);
+inline constexpr std::string_view kMarkupNameCharacters = "-_0123456789";
+inline constexpr std::string_view kScriptNameCharacters = "_$0123456789";
 
 // The dictionary entries of a file, longest English text first (ties in file
 // order), without entries whose English text is empty. Needs markerSymbols.

@@ -9,17 +9,15 @@ namespace {
 using namespace gbk;
 
 enum class QuoteFilter { Any, Quoted, Unquoted };
-enum class Names { AsWrapped, Hyphenated };
-
-// Markup and style sheets match hyphenated names whole: their keys are
-// joined as the text is.
+// Names are matched whole: the keys are joined as the text is, with the
+// name characters of their language.
 std::vector<Replacement> dictionaryEntries(const std::vector<DictionaryEntry>& dictionary, QuoteFilter filter,
-                                           Names names) {
+                                           std::string_view nameCharacters) {
     std::vector<Replacement> entries;
     for (const DictionaryEntry& entry : dictionary) {
         const bool quoted = entry.key.find('"') != Text::npos;
         if ((filter == QuoteFilter::Quoted && !quoted) || (filter == QuoteFilter::Unquoted && quoted)) continue;
-        entries.emplace_back(names == Names::Hyphenated ? joinHyphenatedNames(entry.key) : entry.key, entry.value);
+        entries.emplace_back(joinNames(entry.key, nameCharacters), entry.value);
     }
     return entries;
 }
@@ -59,10 +57,10 @@ PreparedCommandTable::PreparedCommandTable(CommandTable commands)
     : table(std::move(commands)), index(table), singles(singleEntries(table)) {}
 
 PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
-    : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any, Names::AsWrapped)),
-      cssToChinese(dictionaryEntries(data.cssToChinese, QuoteFilter::Any, Names::Hyphenated)),
-      htmlQuotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Quoted, Names::Hyphenated)),
-      htmlUnquotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Unquoted, Names::Hyphenated)),
+    : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any, kScriptNameCharacters)),
+      cssToChinese(dictionaryEntries(data.cssToChinese, QuoteFilter::Any, kMarkupNameCharacters)),
+      htmlQuotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Quoted, kMarkupNameCharacters)),
+      htmlUnquotedToChinese(dictionaryEntries(data.htmlToChinese, QuoteFilter::Unquoted, kMarkupNameCharacters)),
       brackets(bracketEntries(data)),
       cssTerms(termEntries(data.cssTermKeys, data.cssTermValues, "", "")),
       htmlTerms(termEntries(data.htmlTermKeys, data.htmlTermValues, " ", "=")),

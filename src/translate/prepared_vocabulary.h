@@ -29,7 +29,7 @@ struct PreparedVocabulary {
 
     // English to Chinese: the dictionaries, the HTML one split into the
     // entries whose key holds a double quote and those whose key holds none.
-    // The HTML and CSS keys have their hyphenated names joined.
+    // The keys have their names joined as the translator joins the text.
     SequentialReplacer jsToChinese, cssToChinese;
     SequentialReplacer htmlQuotedToChinese, htmlUnquotedToChinese;
 

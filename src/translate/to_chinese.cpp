@@ -42,12 +42,21 @@ Text lowerOutsideQuotes(TextView held) {
 Text wrappedOpening(TextView name) { return concat("<", kLetterMark, name, kLetterMark); }
 Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLetterMark); }
 
-// Each complete element "open ... close" keeps its opening tag in text, with
+
+Text unmarkJoined(TextView text);
+
+// Whether the rest of an element's opening tag goes with its body.
+enum class OpeningTag { InTagPass, WithBody };
+
+// Each complete element "open ... close" keeps its tags in text, with
 // separator in place of its body: the bytes after the first ">" that follows
 // open, up to close. The bodies go to bodies, each followed by separator.
-// The element is paired as holdOut pairs delimiters; an opening tag without
-// its ">" has an empty body.
-void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, TextView separator) {
+// With OpeningTag::WithBody the rest of the opening tag (after open, before
+// its ">") is held the same way, just before the body. The element is
+// paired as holdOut pairs delimiters; an opening tag without its ">" has an
+// empty body.
+void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, TextView separator,
+                       OpeningTag opening) {
     Text elements;
     holdOut(text, elements, open, close, kHeldBlockMark);
     Text emptied;
@@ -56,7 +65,16 @@ void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, 
         const TextView inner = element.substr(0, element.size() - close.size());
         const std::size_t tagEnd = inner.find('>', open.size());
         const std::size_t bodyStart = tagEnd == TextView::npos ? inner.size() : tagEnd + 1;
-        emptied += inner.substr(0, bodyStart);
+        if (opening == OpeningTag::WithBody) {
+            const std::size_t attributesEnd = std::min(bodyStart, std::min(tagEnd, inner.size()));
+            emptied += open;
+            emptied += separator;
+            emptied += inner.substr(attributesEnd, bodyStart - attributesEnd);
+            bodies += inner.substr(open.size(), attributesEnd - open.size());
+            bodies += separator;
+        } else {
+            emptied += inner.substr(0, bodyStart);
+        }
         emptied += separator;
         emptied += close;
         emptied += kHeldBlockMark;
@@ -156,7 +174,9 @@ void holdStyleAttributeLiterals(Text& tails, Text& held, TextView separator) {
     tails = std::move(out);
 }
 
-Text translateScriptCode(TextView code, const PreparedVocabulary& vocabulary) { return vocabulary.jsToChinese.apply(code); }
+Text translateScriptCode(TextView code, const PreparedVocabulary& vocabulary) {
+    return unmarkJoined(vocabulary.jsToChinese.apply(joinNames(code, kScriptNameCharacters)));
+}
 
 // Style sheet text: literals are held, then the selector of every rule after
 // the first, so the dictionary translates rule bodies and the first selector.
@@ -183,11 +203,44 @@ Text translateBodies(TextView bodies, TextView separator, Text (*translate)(Text
     return translated;
 }
 
+// Cuts the style tail of every held tag out of tags into tails: from the
+// last letter run "style" of the tag that is outside double-quoted
+// stretches (quotes paired left to right over all tags) to the tag's ">".
+// A "style" inside a quoted value, as in href="style.css", is no attribute.
+void holdStyleTails(Text& tags, Text& tails) {
+    const Text style = concat(kLetterMark, "style", kLetterMark);
+    std::vector<std::size_t> quotes;
+    for (std::size_t i = 0; i < tags.size(); i = nextCharacter(tags, i))
+        if (tags[i] == '"') quotes.push_back(i);
+    Text rest;
+    tails.clear();
+    std::size_t tagStart = 0, tail = TextView::npos, quote = 0;
+    for (std::size_t i = 0; i < tags.size(); i = nextCharacter(tags, i)) {
+        if (tags[i] == '"') {
+            ++quote;
+        } else if (tags[i] == '>' && tail != TextView::npos) {
+            rest.append(tags, tagStart, tail - tagStart);
+            rest += kStyleTailMark;
+            tails.append(tags, tail, i + 1 - tail);
+            tails += kStyleTailMark;
+            tagStart = i + 1;
+            tail = TextView::npos;
+        } else if (tags[i] == '>') {
+            rest.append(tags, tagStart, i + 1 - tagStart);
+            tagStart = i + 1;
+        } else if ((quote % 2 == 0 || quote == quotes.size()) && TextView(tags).substr(i).starts_with(style)) {
+            tail = i;
+        }
+    }
+    rest.append(tags, tagStart);
+    tags = std::move(rest);
+}
+
 void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     Text tags;
     holdOut(text, tags, "<", ">", kHeldBlockMark);
     Text styleTails;
-    holdOut(tags, styleTails, concat(kLetterMark, "style", kLetterMark), ">", kStyleTailMark);
+    holdStyleTails(tags, styleTails);
     Text literals;
     holdStyleAttributeLiterals(styleTails, literals, kQuotedValueMark);
     styleTails = vocabulary.cssToChinese.apply(styleTails);
@@ -201,17 +254,25 @@ void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     restoreHeld(text, lowered, kHeldBlockMark);
 }
 
-// The code of complete script elements is translated with the script
-// dictionary alone and the text of complete style elements with the style
+// The code of complete script elements, with the rest of their opening
+// tags, is translated with the script dictionary alone (the way back reads
+// both as script), and the text of complete style elements with the style
 // dictionary alone: both stay out of the tag pass, where a "<" in code
-// would open a tag. Outside script code a hyphenated name is one word.
+// would open a tag. Comments are page text and stay as written. Names are
+// whole words: hyphens, underscores and digits join them in markup and
+// style sheets, underscores, dollars and digits in scripts. Script code is
+// joined and unmarked alone, so the space between a script's tag name and
+// its first attribute stays.
 void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
-    Text scripts, styles;
-    holdElementBodies(text, scripts, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar);
-    text = joinHyphenatedNames(text);
-    holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark);
+    Text scripts, comments, styles;
+    holdElementBodies(text, scripts, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar,
+                      OpeningTag::WithBody);
+    holdOut(text, comments, "<!--", "-->", kQuotedValueMark);
+    text = joinNames(text, kMarkupNameCharacters);
+    holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, OpeningTag::InTagPass);
     translateTags(text, vocabulary);
     restoreHeld(text, translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark);
+    restoreHeld(text, comments, kQuotedValueMark);
     restoreHeld(text, translateBodies(scripts, kWhiteStar, translateScriptCode, vocabulary), kWhiteStar);
 }
 

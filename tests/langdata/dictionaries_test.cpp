@@ -23,18 +23,24 @@ TEST(Dictionaries, WrapLetterRuns) {
     for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapLetterRuns(g(text)), g(wrapped)) << text;
 }
 
-TEST(Dictionaries, HyphenatedNamesAreOneRun) {
-    const std::pair<const char*, const char*> cases[] = {
+TEST(Dictionaries, NamesAreOneRun) {
+    const std::pair<const char*, const char*> markup[] = {
         {"data-id", "★data-id★"},
         {"accept-charset=x", "★accept-charset★=★x★"},
         {"--main-color", "★--main-color★"},
-        {"-webkit-box a--b", "★-webkit-box★ ★a--b★"},
-        {"a- b -c 1-d e-2", "★a★- ★b★ ★-c★ 1★-d★ ★e★-2"},
-        {"中-x-中", "中★-x★-中"},
-        {"- -- x", "- -- ★x★"},
+        {"-webkit-box a--b h1 10px", "★-webkit-box★ ★a--b★ ★h1★ ★10px★"},
+        {"a- b -c 1-d e-2 x$y", "★a-★ ★b★ ★-c★ ★1-d★ ★e-2★ ★x★$★y★"},
+        {"中-x-中", "中★-x-★中"},
+        {"- -- 1 x", "- -- 1 ★x★"},
     };
-    for (const auto& [text, joined] : cases)
-        EXPECT_EQ(joinHyphenatedNames(wrapLetterRuns(g(text))), g(joined)) << text;
+    for (const auto& [text, joined] : markup)
+        EXPECT_EQ(joinNames(wrapLetterRuns(g(text)), kMarkupNameCharacters), g(joined)) << text;
+    const std::pair<const char*, const char*> script[] = {
+        {"built_in in2 $in a-b", "★built_in★ ★in2★ ★$in★ ★a★-★b★"},
+        {"Int32Array(8) _", "★Int32Array★(8) _"},
+    };
+    for (const auto& [text, joined] : script)
+        EXPECT_EQ(joinNames(wrapLetterRuns(g(text)), kScriptNameCharacters), g(joined)) << text;
 }
 
 TEST(Dictionaries, WrappingLeavesTrailingBytesAlone) {

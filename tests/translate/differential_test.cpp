@@ -40,7 +40,7 @@ TextList trapAtoms() {
     for (const char* code : {"\xAA\xA1", "\xAA\xA2", "\xAA\xAD", "\xAA\xAE"}) atoms.emplace_back(code);
     for (const char* ascii : {"<", ">", "\"", "{", "}", "<script", "</script>", "<style", "</style>", "<SCRIPT>",
                               "STYLE", "@@", " ", "  ", "\n", "\r\n", "=", ";", ".1.", "d", "a", "script", "style", "</scoooript>",
-                              ">;", "}*}}", "\t", "'", "\\", "url(", ")", "/*", "*/", "style=", "-", "--"})
+                              ">;", "}*}}", "\t", "'", "\\", "url(", ")", "/*", "*/", "style=", "-", "--", "<!--", "-->", "_", "$", "9"})
         atoms.emplace_back(ascii);
     return atoms;
 }
@@ -282,13 +282,15 @@ TEST(DifferentialTest, HoldOutAgreesOnDelimiterSoup) {
     }
 }
 
-// Hyphens between, before and after letter runs, next to double-byte
-// characters and other bytes, in texts wrapped as the translator wraps them.
-TEST(DifferentialTest, HyphenatedNamesJoinAlike) {
-    TextMaker maker(gList({"-", "--", "a", "bc", "卍", " ", "1", "<", "\x81", "乗"}), 4);
+// Name characters between, before and after letter runs, next to
+// double-byte characters and other bytes, in texts wrapped as the
+// translator wraps them.
+TEST(DifferentialTest, NamesJoinAlike) {
+    TextMaker maker(gList({"-", "--", "_", "$", "a", "bc", "卍", " ", "1", "<", "\x81", "乗"}), 4);
     for (int i = 0; i < 4000; ++i) {
         const Text wrapped = wrapLetterRuns(reference::escapeMarkers(maker.make(20), std::nullopt));
-        ASSERT_EQ(joinHyphenatedNames(wrapped), reference::joinHyphenatedNames(wrapped)) << wrapped;
+        for (const std::string_view names : {kMarkupNameCharacters, kScriptNameCharacters})
+            ASSERT_EQ(joinNames(wrapped, names), reference::joinNames(wrapped, names)) << wrapped;
     }
 }
 

@@ -77,6 +77,14 @@ TEST_F(ToChinese, Cases) {
          "<style>段落{--color:red;背景色:var(--p-color);-p-color:red}</style>"},
         {"<p style=\"background-color:red;p-color:1\">", "<p style=\"背景色:red;p-color:1\">"},
         {"<script>var x=var-document.write</script>", "<客户脚本>变量 x=变量-输出</客户脚本>"},
+        {"<script>var built_var, var2 = $var</script>", "<客户脚本>变量 built_var, var2 = $var</客户脚本>"},
+        // The rest of a script's opening tag goes with its code: the way back reads it as script.
+        {"<script type=\"text\" var>var a</script>", "<客户脚本 type=\"text\" 变量>变量 a</客户脚本>"},
+        {"<script var>x</script>", "<客户脚本 变量>x</客户脚本>"},
+        // Comments are page text.
+        {"<!-- <a href> A --><a>", "<!-- <a href> A --><链接>"},
+        // A "style" inside a quoted value is no style attribute.
+        {"<a href=\"style.css\"><input value=\"a\" type=\"text\">", "<链接地址=\"style.css\"><输入框值=\"a\" 文本框>"},
         // The style attribute keeps its case up to the end of its tag.
         {"<P style=\"COLOR:Red\">Text</P>", "<p style=\"COLOR:Red\">Text</p>"},
         {"<p style=\"color:red\">", "<p style=\"颜色:red\">"},

@@ -27,7 +27,7 @@ std::pair<Text, Pos> unescapeMarkers(TextView translated, TextView input);
 Text translateToChinese(TextView input, const LanguageData& data);
 std::pair<Text, Pos> translateToChinese(TextView input, const LanguageData& data, Pos caret);
 Text wrapLetterRuns(TextView text);
-Text joinHyphenatedNames(TextView wrapped);
+Text joinNames(TextView wrapped, std::string_view nameCharacters);
 void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
 void restoreHeld(Text& text, TextView held, TextView separator);
 void applyDictionary(Text& text, const std::vector<DictionaryEntry>& dictionary);

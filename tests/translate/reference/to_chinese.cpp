@@ -16,34 +16,41 @@ Text wrapLetterRuns(TextView text) {
     return replace(wrapped, concat(gbk::kLetterMark, gbk::kLetterMark));
 }
 
-Text joinHyphenatedNames(TextView wrapped) {
+Text joinNames(TextView wrapped, std::string_view nameCharacters) {
     const TextView mark = gbk::kLetterMark;
-    Text out;
-    bool inRun = false;         // the marks alternate: one opens a run, the next closes it
-    std::size_t hyphens = 0;    // hyphen characters at the end of out
-    std::size_t i = 0;
-    while (i < wrapped.size()) {
-        if (wrapped.substr(i, mark.size()) == mark) {
-            if (!inRun && hyphens > 0) {
-                const Text run = out.substr(out.size() - hyphens);
-                out.resize(out.size() - hyphens);
-                if (out.size() >= mark.size() && TextView(out).substr(out.size() - mark.size()) == mark)
-                    out.resize(out.size() - mark.size());  // joins the run before the hyphens
-                else
-                    out += mark;
-                out += run;
-            } else {
-                out += mark;
-            }
+    // The characters without the marks, and which of them stood in a run.
+    std::vector<TextView> characters;
+    std::vector<bool> inRunAt;
+    bool inRun = false;
+    for (std::size_t i = 0; i < wrapped.size();) {
+        const std::size_t w = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
+        if (wrapped.substr(i, w) == mark) {
             inRun = !inRun;
-            hyphens = 0;
-            i += mark.size();
         } else {
-            const std::size_t w = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
-            out += wrapped.substr(i, w);
-            hyphens = wrapped[i] == '-' ? hyphens + 1 : 0;
-            i += w;
+            characters.push_back(wrapped.substr(i, w));
+            inRunAt.push_back(inRun);
         }
+        i += w;
+    }
+    const auto joins = [&](std::size_t k) {
+        return inRunAt[k] || (characters[k].size() == 1 && nameCharacters.find(characters[k][0]) != std::string_view::npos);
+    };
+    // Every stretch of run and name characters that holds a run character
+    // becomes one run.
+    Text out;
+    std::size_t k = 0;
+    while (k < characters.size()) {
+        if (!joins(k)) {
+            out += characters[k++];
+            continue;
+        }
+        std::size_t end = k;
+        bool hasRun = false;
+        for (; end < characters.size() && joins(end); ++end)
+            if (inRunAt[end]) hasRun = true;
+        if (hasRun) out += mark;
+        for (; k < end; ++k) out += characters[k];
+        if (hasRun) out += mark;
     }
     return out;
 }
@@ -52,12 +59,46 @@ namespace {
 
 using namespace gbk;
 
-// A dictionary whose keys have their hyphenated names joined, for markup
-// and style sheets.
-std::vector<DictionaryEntry> joinedKeys(const std::vector<DictionaryEntry>& dictionary) {
+// A dictionary whose keys have their names joined as the text is.
+std::vector<DictionaryEntry> joinedKeys(const std::vector<DictionaryEntry>& dictionary,
+                                        std::string_view nameCharacters = kMarkupNameCharacters) {
     std::vector<DictionaryEntry> joined = dictionary;
-    for (DictionaryEntry& entry : joined) entry.key = joinHyphenatedNames(entry.key);
+    for (DictionaryEntry& entry : joined) entry.key = joinNames(entry.key, nameCharacters);
     return joined;
+}
+
+// The last letter run "style" of every tag outside double-quoted stretches
+// (quotes paired left to right over all tags) starts the tag's style tail,
+// which runs to the tag's ">"; tails go to tails, each followed by ○, and
+// leave ○ in their place.
+void holdStyleTails(Text& tags, Text& tails) {
+    const Text style = concat(kLetterMark, "style", kLetterMark);
+    std::vector<bool> quoted(tags.size(), false);
+    std::vector<std::size_t> quotes;
+    for (std::size_t i = 0; i < tags.size(); i += isLeadByte(static_cast<unsigned char>(tags[i])) ? 2 : 1)
+        if (tags[i] == '"') quotes.push_back(i);
+    for (std::size_t q = 0; q + 1 < quotes.size(); q += 2)
+        for (std::size_t i = quotes[q]; i <= quotes[q + 1]; ++i) quoted[i] = true;
+    Text rest;
+    tails.clear();
+    std::size_t tagStart = 0;
+    while (tagStart < tags.size()) {
+        std::size_t end = tagStart;
+        while (end < tags.size() && tags[end] != '>') end += isLeadByte(static_cast<unsigned char>(tags[end])) ? 2 : 1;
+        if (end >= tags.size()) break;
+        std::optional<std::size_t> tail;
+        for (std::size_t i = tagStart; i < end; i += isLeadByte(static_cast<unsigned char>(tags[i])) ? 2 : 1)
+            if (!quoted[i] && TextView(tags).substr(i, style.size()) == style) tail = i;
+        if (tail) {
+            rest += tags.substr(tagStart, *tail - tagStart) + Text(kStyleTailMark);
+            tails += tags.substr(*tail, end + 1 - *tail) + Text(kStyleTailMark);
+        } else {
+            rest += tags.substr(tagStart, end + 1 - tagStart);
+        }
+        tagStart = end + 1;
+    }
+    if (tagStart < tags.size()) rest += tags.substr(tagStart);
+    tags = rest;
 }
 
 enum class QuoteFilter { Any, Quoted, Unquoted };
@@ -93,6 +134,13 @@ Text lowerOutsideQuotes(TextView held) {
 // from the letter mark the way wrapped text spells them.
 Text wrappedOpening(TextView name) { return concat("<", kLetterMark, name, kLetterMark); }
 Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLetterMark); }
+
+// One space between two translated words disappears, and so does a space
+// between a translated word and a double quote.
+Text joinTranslatedWords(TextView text) {
+    Text joined = replace(text, concat(kWordMark, " ", kWordMark), concat(kWordMark, kWordMark));
+    return replace(joined, concat(kWordMark, " \""), concat(kWordMark, "\""));
+}
 
 // The inside of a CSS string or url( ... ) at 0-based offset i of css, as
 // the offsets of its first byte and one past its last byte; nothing when no
@@ -180,7 +228,7 @@ void translateTags(Text& text, const LanguageData& data) {
     Text tags;
     holdOut(text, tags, "<", ">", kHeldBlockMark);
     Text styleTails;
-    holdOut(tags, styleTails, concat(kLetterMark, "style", kLetterMark), ">", kStyleTailMark);
+    holdStyleTails(tags, styleTails);
     Text tailsHeld, literals;
     for (const Text& tail : split(styleTails, kStyleTailMark))
         tailsHeld += holdStyleValueLiterals(tail, literals, kQuotedValueMark) + Text(kStyleTailMark);
@@ -211,16 +259,17 @@ Text translateStyleText(TextView css, const LanguageData& data) {
 }
 
 Text translateScriptCode(TextView code, const LanguageData& data) {
-    Text text(code);
-    applyDictionary(text, data.jsToChinese);
-    return text;
+    Text text = joinNames(code, kScriptNameCharacters);
+    applyDictionary(text, joinedKeys(data.jsToChinese, kScriptNameCharacters));
+    return replace(replace(joinTranslatedWords(text), kLetterMark), kWordMark);
 }
 
 // Every complete element open ... close keeps its tags in text and gets
 // separator for its body (after the first ">" following open); the bodies,
 // each translated alone, go to the returned text, each followed by
-// separator.
-Text translateElementBodies(Text& text, TextView open, TextView close, TextView separator,
+// separator. With withOpeningTag the rest of the opening tag before its ">"
+// is taken out and translated the same way, just before the body.
+Text translateElementBodies(Text& text, TextView open, TextView close, TextView separator, bool withOpeningTag,
                             Text (*translate)(TextView, const LanguageData&), const LanguageData& data) {
     Text elements;
     holdOut(text, elements, open, close, kHeldBlockMark);
@@ -229,19 +278,20 @@ Text translateElementBodies(Text& text, TextView open, TextView close, TextView 
         const Text inner = element.substr(0, element.size() - close.size());
         const std::size_t tagEnd = inner.find('>', open.size());
         const std::size_t bodyStart = tagEnd == Text::npos ? inner.size() : tagEnd + 1;
-        emptied += concat(inner.substr(0, bodyStart), separator, close, kHeldBlockMark);
+        if (withOpeningTag) {
+            const std::size_t attributesEnd = tagEnd == Text::npos ? inner.size() : tagEnd;
+            emptied += concat(open, separator, inner.substr(attributesEnd, bodyStart - attributesEnd));
+            bodies += translate(inner.substr(open.size(), attributesEnd - open.size()), data) + Text(separator);
+        } else {
+            emptied += inner.substr(0, bodyStart);
+        }
+        emptied += concat(separator, close, kHeldBlockMark);
         bodies += translate(inner.substr(bodyStart), data) + Text(separator);
     }
     restoreHeld(text, emptied, kHeldBlockMark);
     return bodies;
 }
 
-// One space between two translated words disappears, and so does a space
-// between a translated word and a double quote.
-Text joinTranslatedWords(TextView text) {
-    Text joined = replace(text, concat(kWordMark, " ", kWordMark), concat(kWordMark, kWordMark));
-    return replace(joined, concat(kWordMark, " \""), concat(kWordMark, "\""));
-}
 
 }  // namespace
 
@@ -296,14 +346,16 @@ namespace {
 std::pair<Text, Pos> translateWithCaret(TextView input, const LanguageData& data, std::optional<Pos> caret) {
     Text text = reference::wrapLetterRuns(escapeMarkers(input, caret));
     text = replace(replace(text, "SCRIPT", "script"), "STYLE", "style");
-    const Text scripts =
-        translateElementBodies(text, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar,
-                               translateScriptCode, data);
-    text = joinHyphenatedNames(text);
-    const Text styles =
-        translateElementBodies(text, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, translateStyleText, data);
+    const Text scripts = translateElementBodies(text, wrappedOpening("script"), wrappedClosing("script") + ">",
+                                                kWhiteStar, true, translateScriptCode, data);
+    Text comments;
+    holdOut(text, comments, "<!--", "-->", kQuotedValueMark);
+    text = joinNames(text, kMarkupNameCharacters);
+    const Text styles = translateElementBodies(text, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, false,
+                                               translateStyleText, data);
     translateTags(text, data);
     restoreHeld(text, styles, kSlotMark);
+    restoreHeld(text, comments, kQuotedValueMark);
     restoreHeld(text, scripts, kWhiteStar);
     text = joinTranslatedWords(text);
     return unescapeMarkers(replace(replace(text, kLetterMark), kWordMark), input);
