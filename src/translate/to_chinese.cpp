@@ -45,20 +45,44 @@ Text wrappedClosing(TextView name) { return concat("</", kLetterMark, name, kLet
 
 Text unmarkJoined(TextView text);
 
-// Whether the rest of an element's opening tag goes with its body.
+// Cuts every open ... close segment out of text into held, each followed by
+// separator, and leaves separator in its place, pairing each opening
+// delimiter with the first closing one after it, as a browser ends a
+// script's code at the first closing tag; the next pair starts after it.
+void holdFirstPairs(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+    Text rest;
+    held.clear();
+    Pos from = 1;
+    for (Pos a = find(text, open); a != kNotFound; a = find(text, open, from)) {
+        const Pos b = find(text, close, a + len(open));
+        if (b == kNotFound) break;
+        rest += TextView(text).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(a - from));
+        rest += separator;
+        held += TextView(text).substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b + len(close) - a));
+        held += separator;
+        from = b + len(close);
+    }
+    if (from <= len(text)) rest += TextView(text).substr(static_cast<std::size_t>(from - 1));
+    text = std::move(rest);
+}
+
+// Whether the rest of an element's opening tag goes with its body (script
+// elements, paired as a browser pairs them), or stays in the tag pass.
 enum class OpeningTag { InTagPass, WithBody };
 
 // Each complete element "open ... close" keeps its tags in text, with
 // separator in place of its body: the bytes after the first ">" that follows
 // open, up to close. The bodies go to bodies, each followed by separator.
 // With OpeningTag::WithBody the rest of the opening tag (after open, before
-// its ">") is held the same way, just before the body. The element is
-// paired as holdOut pairs delimiters; an opening tag without its ">" has an
-// empty body.
+// its ">") is held the same way, just before the body, and each opening is
+// paired with the first closing after it; otherwise the element is paired
+// as holdOut pairs delimiters. An opening tag without its ">" has an empty
+// body.
 void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, TextView separator,
                        OpeningTag opening) {
     Text elements;
-    holdOut(text, elements, open, close, kHeldBlockMark);
+    if (opening == OpeningTag::WithBody) holdFirstPairs(text, elements, open, close, kHeldBlockMark);
+    else holdOut(text, elements, open, close, kHeldBlockMark);
     Text emptied;
     bodies.clear();
     forEachPiece(elements, {kHeldBlockMark}, [&](TextView element) {

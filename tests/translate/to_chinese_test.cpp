@@ -55,7 +55,9 @@ TEST_F(ToChinese, Cases) {
         {"<script>if (a<B && c>d) x</script>", "<客户脚本>if (a<B && c>d) x</客户脚本>"},
         {"<script>var h = '<a href=\"x\">' + p.color;</script><a>",
          "<客户脚本>变量 h = '<a href=\"x\">' + p.color;</客户脚本><链接>"},
-        {"<script>var a<script>var b</script>", "<客户脚本>var a<客户脚本>变量 b</客户脚本>"},
+        // A script's code runs to the first closing tag, as in a browser.
+        {"<script>var a<script>var b</script>", "<客户脚本>变量 a<script>变量 b</客户脚本>"},
+        {"<script>var a='</script>'</script>", "<客户脚本>变量 a='</客户脚本>'</客户脚本>"},
         {"<script>var a", "<客户脚本>var a"},  // no complete element: a tag and page text
         // Style text sees the style dictionary only, and its strings, url()
         // insides and comments are no tags; strings and url() come back as written.

@@ -268,11 +268,28 @@ Text translateScriptCode(TextView code, const LanguageData& data) {
 // separator for its body (after the first ">" following open); the bodies,
 // each translated alone, go to the returned text, each followed by
 // separator. With withOpeningTag the rest of the opening tag before its ">"
-// is taken out and translated the same way, just before the body.
+// is taken out and translated the same way, just before the body, and each
+// opening pairs with the first closing after it (a script's code ends at its
+// first closing tag); otherwise elements pair as holdOut pairs them.
 Text translateElementBodies(Text& text, TextView open, TextView close, TextView separator, bool withOpeningTag,
                             Text (*translate)(TextView, const LanguageData&), const LanguageData& data) {
     Text elements;
-    holdOut(text, elements, open, close, kHeldBlockMark);
+    if (withOpeningTag) {
+        // A script's code ends at the first closing tag after its opening.
+        Text rest;
+        Pos a = find(text, open);
+        Pos b = a == kNotFound ? kNotFound : find(text, close, a + len(open));
+        while (a != kNotFound && b != kNotFound) {
+            elements += mid(text, a, b + len(close) - a) + Text(kHeldBlockMark);
+            rest += left(text, a - 1) + Text(kHeldBlockMark);
+            text = text.substr(static_cast<std::size_t>(b - 1 + len(close)));
+            a = find(text, open);
+            b = a == kNotFound ? kNotFound : find(text, close, a + len(open));
+        }
+        text = rest + text;
+    } else {
+        holdOut(text, elements, open, close, kHeldBlockMark);
+    }
     Text emptied, bodies;
     for (const Text& element : split(elements, kHeldBlockMark)) {
         const Text inner = element.substr(0, element.size() - close.size());
