@@ -1,5 +1,7 @@
 #include "translate/web_page.h"
 
+#include <algorithm>
+
 #include "text/gbk_literals.h"
 #include "translate/page_markup.h"
 #include "translate/script_bodies.h"
@@ -66,17 +68,39 @@ Text translateTags(TextView markup, const PreparedVocabulary& vocabulary) {
 
 Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary) { return vocabulary.cssTerms.apply(text); }
 
+// Replaces every from in tag by to, left to right, except where the quote
+// at offset quote of from closes an attribute value (an odd number of
+// quotes stands before it): a value that ends in "/", as in href="/", is
+// the user's. Quotes are one-byte characters no trailing byte can be.
+Text replaceUnlessValueEnds(TextView tag, TextView from, TextView to, std::size_t quote) {
+    Text out;
+    std::size_t copied = 0;
+    for (Pos p = find(tag, from); p != kNotFound; p = find(tag, from, p + len(from))) {
+        const std::size_t at = static_cast<std::size_t>(p - 1);
+        if (std::count(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(at + quote), '"') % 2 != 0) continue;
+        out.append(tag.substr(copied, at - copied));
+        out.append(to);
+        copied = at + from.size();
+    }
+    out.append(tag.substr(copied));
+    return out;
+}
+
+// The repairs of a translated tag, each a replace-all pass in this order.
+// The two that move a "/" next to a quote leave a value ending in "/" alone.
 Text cleanUpTag(TextView tag) {
     // Built once; a replacer is only read while it runs.
-    static const SequentialReplacer kCleanUp({
+    static const SequentialReplacer kBefore({
         {"=\"\"", ""}, {"=\" \"", ""}, {"=\"  \"", ""}, {"=\"   \"", ""}, {"=\"    \"", ""},
         {"<\" ", "<"}, {"<\" ", "<"}, {"< ", "<"}, {"< ", "<"},
         {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"}, {"</ ", "</"},
         {"\"\"", "\""}, {"\"\"", "\""}, {"\"\"", "\""},
-        {"<\">", "<>"}, {"=\"/\">", "/>"}, {"=/>", "/>"}, {"/\">", "\"/>"},
-        {"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "},
+        {"<\">", "<>"},
     });
-    return kCleanUp.apply(tag);
+    static const SequentialReplacer kAfter({{"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "}});
+    Text cleaned = replaceUnlessValueEnds(kBefore.apply(tag), "=\"/\">", "/>", 3);
+    cleaned = replace(cleaned, "=/>", "/>");
+    return kAfter.apply(replaceUnlessValueEnds(cleaned, "/\">", "\"/>", 1));
 }
 
 Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary) {

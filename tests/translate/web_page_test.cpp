@@ -47,6 +47,9 @@ TEST(WebPage, Cases) {
         {"<客户脚本>弹出</客户脚本><客户脚本>弹出", "<script>alert</script><script>弹出"},  // the unclosed one stays
         {"<style>p{颜色：红；}</style>", "<style>p{color:red;}</style>"},
         {"<>", "<>"},
+        // A value that ends in "/" is the user's; a bare "/" before ">" still closes the tag.
+        {"<链接 地址=\"/\">x</链接><链接 地址=\"a/b/\">", "<a href=\"/\">x</a><a href=\"a/b/\">"},
+        {"<段落 地址/>", "<p href/>"},
         {"a > b", "a > b"},
     });
 }

@@ -1,5 +1,7 @@
 #include "translate/reference/reference.h"
 
+#include <algorithm>
+
 #include "text/gbk_literals.h"
 
 #include <functional>
@@ -132,7 +134,9 @@ Text translateTagContent(TextView content, const LanguageData& data) {
 // an "=" with an empty value or one of one to four spaces goes; the spaces
 // the term replacement leaves after "<" (after a quote too) and "</" go one
 // per pass; doubled quotes are merged; the "=" left before "/>" or ">", or
-// before a space, goes; "==" becomes "="; two spaces become one.
+// before a space, goes; "==" becomes "="; two spaces become one. The passes
+// that move a "/" next to a quote skip a quote that closes a value (an odd
+// number of quotes before it), so a value ending in "/" stays.
 Text cleanUpTag(TextView tag) {
     std::vector<std::pair<Text, Text>> passes;
     for (std::size_t spaces = 0; spaces <= 4; ++spaces) passes.emplace_back("=\"" + Text(spaces, ' ') + "\"", "");
@@ -149,7 +153,23 @@ Text cleanUpTag(TextView tag) {
     passes.emplace_back("==", "=");
     passes.emplace_back("  ", " ");
     Text cleaned(tag);
-    for (const auto& [from, to] : passes) cleaned = replace(cleaned, from, to);
+    for (const auto& [from, to] : passes) {
+        if (from != "=\"/\">" && from != "/\">") {
+            cleaned = replace(cleaned, from, to);
+            continue;
+        }
+        const Pos quote = find(from, "\"", from.size() == 5 ? 3 : 1);  // the quote that may close a value
+        Pos at = find(cleaned, from);
+        while (at != kNotFound) {
+            const Text before = left(cleaned, at + quote - 2);
+            if (std::count(before.begin(), before.end(), '"') % 2 == 0) {
+                cleaned = concat(left(cleaned, at - 1), to, mid(cleaned, at + len(from), kAll));
+                at = find(cleaned, from, at + len(to));
+            } else {
+                at = find(cleaned, from, at + len(from));
+            }
+        }
+    }
     return cleaned;
 }
 
