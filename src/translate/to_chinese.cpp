@@ -215,6 +215,47 @@ Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
     return text;
 }
 
+// Whether a script element's opening tag (the part after its name, letter
+// runs wrapped) declares code: no type, or a JavaScript type or module.
+// Templates, data and other types hold text, which stays as written.
+bool declaresCode(TextView attributes) {
+    const Text plain = toLowerAscii(replace(attributes, kLetterMark));
+    for (Pos at = find(plain, "type"); at != kNotFound; at = find(plain, "type", at + 4)) {
+        if (at == 1 || std::string_view(" \t\r\n").find(plain[static_cast<std::size_t>(at - 2)]) == std::string_view::npos)
+            continue;
+        std::size_t i = static_cast<std::size_t>(at + 3);
+        while (i < plain.size() && plain[i] == ' ') ++i;
+        if (i >= plain.size() || plain[i] != '=') continue;
+        ++i;
+        while (i < plain.size() && plain[i] == ' ') ++i;
+        const char quote = i < plain.size() && (plain[i] == '"' || plain[i] == '\'') ? plain[i] : ' ';
+        const std::size_t start = quote == ' ' ? i : i + 1;
+        const std::size_t end = std::min(plain.find_first_of(quote == ' ' ? " \t\r\n" : std::string(1, quote), start), plain.size());
+        const TextView type = TextView(plain).substr(start, end - start);
+        for (const TextView code : {"", "module", "text/javascript", "application/javascript", "text/ecmascript",
+                                    "application/ecmascript", "application/x-javascript"})
+            if (type == code) return true;
+        return false;
+    }
+    return true;
+}
+
+// The pieces held from script elements, the rest of an opening tag and the
+// code in turn: each opening tag is script, the code only when the tag
+// declares code.
+Text translateScripts(TextView pieces, const PreparedVocabulary& vocabulary) {
+    Text translated;
+    bool opening = true, code = true;
+    forEachPiece(pieces, {kWhiteStar}, [&](TextView piece) {
+        if (opening) code = declaresCode(piece);
+        translated += opening || code ? translateScriptCode(piece, vocabulary) : Text(piece);
+        translated += kWhiteStar;
+        opening = !opening;
+        return true;
+    });
+    return translated;
+}
+
 // The bodies held by holdElementBodies, each translated alone.
 Text translateBodies(TextView bodies, TextView separator, Text (*translate)(TextView, const PreparedVocabulary&),
                      const PreparedVocabulary& vocabulary) {
@@ -297,7 +338,7 @@ void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
     translateTags(text, vocabulary);
     restoreHeld(text, translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark);
     restoreHeld(text, comments, kQuotedValueMark);
-    restoreHeld(text, translateBodies(scripts, kWhiteStar, translateScriptCode, vocabulary), kWhiteStar);
+    restoreHeld(text, translateScripts(scripts, vocabulary), kWhiteStar);
 }
 
 // Byte lengths of the characters of a text, one after another.

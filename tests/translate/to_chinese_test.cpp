@@ -81,8 +81,13 @@ TEST_F(ToChinese, Cases) {
         {"<script>var x=var-document.write</script>", "<客户脚本>变量 x=变量-输出</客户脚本>"},
         {"<script>var built_var, var2 = $var</script>", "<客户脚本>变量 built_var, var2 = $var</客户脚本>"},
         // The rest of a script's opening tag goes with its code: the way back reads it as script.
-        {"<script type=\"text\" var>var a</script>", "<客户脚本 type=\"text\" 变量>变量 a</客户脚本>"},
+        {"<script type=\"text\" var>var a</script>", "<客户脚本 type=\"text\" 变量>var a</客户脚本>"},
         {"<script var>x</script>", "<客户脚本 变量>x</客户脚本>"},
+        // Templates and data are text; modules are code.
+        {"<script type=\"text/template\">var a</script><script type=module>var b</script>",
+         "<客户脚本 type=\"text/template\">var a</客户脚本><客户脚本 type=module>变量 b</客户脚本>"},
+        {"<script data-type=x type='TEXT/JavaScript'>var a</script>",
+         "<客户脚本 data-type=x type='TEXT/JavaScript'>变量 a</客户脚本>"},
         // Comments are page text.
         {"<!-- <a href> A --><a>", "<!-- <a href> A --><链接>"},
         // A "style" inside a quoted value is no style attribute.

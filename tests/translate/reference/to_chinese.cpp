@@ -264,6 +264,32 @@ Text translateScriptCode(TextView code, const LanguageData& data) {
     return replace(replace(joinTranslatedWords(text), kLetterMark), kWordMark);
 }
 
+// Whether the opening tag of a script element (after its name) declares code:
+// no type attribute, or a JavaScript type or module.
+bool declaresCode(const Text& attributes) {
+    const Text plain = toLowerAscii(replace(attributes, kLetterMark));
+    static const TextList codeTypes = {"", "module", "text/javascript", "application/javascript", "text/ecmascript",
+                                       "application/ecmascript", "application/x-javascript"};
+    for (Pos at = find(plain, "type"); at != kNotFound; at = find(plain, "type", at + 4)) {
+        if (at == 1 || (plain[at - 2] != ' ' && plain[at - 2] != '\t' && plain[at - 2] != '\r' && plain[at - 2] != '\n'))
+            continue;
+        Text rest = mid(plain, at + 4, kAll);
+        while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+        if (rest.empty() || rest.front() != '=') continue;
+        rest.erase(0, 1);
+        while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+        Text type;
+        if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+            const std::size_t close = rest.find(rest.front(), 1);
+            type = rest.substr(1, close == Text::npos ? Text::npos : close - 1);
+        } else {
+            type = rest.substr(0, rest.find_first_of(" \t\r\n"));
+        }
+        return std::find(codeTypes.begin(), codeTypes.end(), type) != codeTypes.end();
+    }
+    return true;
+}
+
 // Every complete element open ... close keeps its tags in text and gets
 // separator for its body (after the first ">" following open); the bodies,
 // each translated alone, go to the returned text, each followed by
@@ -298,7 +324,13 @@ Text translateElementBodies(Text& text, TextView open, TextView close, TextView 
         if (withOpeningTag) {
             const std::size_t attributesEnd = tagEnd == Text::npos ? inner.size() : tagEnd;
             emptied += concat(open, separator, inner.substr(attributesEnd, bodyStart - attributesEnd));
-            bodies += translate(inner.substr(open.size(), attributesEnd - open.size()), data) + Text(separator);
+            const Text attributes = inner.substr(open.size(), attributesEnd - open.size());
+            bodies += translate(attributes, data) + Text(separator);
+            if (!declaresCode(attributes)) {  // a template or data: its text stays
+                bodies += inner.substr(bodyStart) + Text(separator);
+                emptied += concat(separator, close, kHeldBlockMark);
+                continue;
+            }
         } else {
             emptied += inner.substr(0, bodyStart);
         }
