@@ -1,11 +1,13 @@
 #include "translate/web_page.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "text/gbk_literals.h"
 #include "translate/page_markup.h"
 #include "translate/script_bodies.h"
 #include "translate/sequential_replace.h"
+#include "translate/to_chinese.h"
 #include "translate/to_english.h"
 
 #include <utility>
@@ -58,9 +60,58 @@ Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
     return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, vocabulary)), ">;", ">");
 }
 
+// Whether the character at i of text (width bytes) can be part of a name:
+// an ASCII letter or digit, "_", "-", or a Chinese character (GBK's
+// ideograph areas, not its symbols).
+bool isNameCharacter(TextView text, std::size_t i, std::size_t width) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (width == 2) return (c >= 0x81 && c <= 0xA0) || c >= 0xB0;
+    return std::isalnum(c) || c == '_' || c == '-';
+}
+
+// A name joined by a hyphen that holds a Chinese character (data-标题,
+// aria-标签, 我的-组件) is the user's name: each such name in content goes to
+// held, followed by kWhiteStar, and leaves kWhiteStar in its place, so no
+// term applies inside it.
+Text holdHyphenatedNames(TextView content, Text& held) {
+    Text rest;
+    std::size_t i = 0;
+    while (i < content.size()) {
+        std::size_t end = i;
+        bool hyphen = false, chinese = false;
+        for (;;) {
+            if (end >= content.size()) break;
+            const std::size_t width = isLeadByte(static_cast<unsigned char>(content[end])) && end + 1 < content.size() ? 2 : 1;
+            if (!isNameCharacter(content, end, width)) break;
+            hyphen = hyphen || content[end] == '-';
+            chinese = chinese || width == 2;
+            end += width;
+        }
+        if (end == i) {
+            const std::size_t width = isLeadByte(static_cast<unsigned char>(content[i])) && i + 1 < content.size() ? 2 : 1;
+            rest.append(content.substr(i, width));
+            i += width;
+            continue;
+        }
+        if (hyphen && chinese) {
+            held.append(content.substr(i, end - i));
+            held.append(gbk::kWhiteStar);
+            rest.append(gbk::kWhiteStar);
+        } else {
+            rest.append(content.substr(i, end - i));
+        }
+        i = end;
+    }
+    return rest;
+}
+
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary) {
     return rewriteBlocks(markup, "<", ">", [&](TextView content) {
-        return cleanUpTag(concat("<", translateTagContent(content, vocabulary), ">"));
+        Text names;
+        const Text rest = holdHyphenatedNames(content, names);
+        Text tag = cleanUpTag(concat("<", translateTagContent(rest, vocabulary), ">"));
+        if (!names.empty()) restoreHeld(tag, names, gbk::kWhiteStar);
+        return tag;
     });
 }
 

@@ -50,6 +50,8 @@ TEST(WebPage, Cases) {
         // A value that ends in "/" is the user's; a bare "/" before ">" still closes the tag.
         {"<链接 地址=\"/\">x</链接><链接 地址=\"a/b/\">", "<a href=\"/\">x</a><a href=\"a/b/\">"},
         {"<段落 地址/>", "<p href/>"},
+        // A name joined by a hyphen is the user's, with or without Chinese in it.
+        {"<段落 data-地址=\"x\" 地址-段落 类=\"a-链接\" data-x>", "<p data-地址=\"x\" 地址-段落 class=\"a-链接\" data-x>"},
         {"a > b", "a > b"},
     });
 }

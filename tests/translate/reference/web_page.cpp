@@ -1,6 +1,7 @@
 #include "translate/reference/reference.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "text/gbk_literals.h"
 
@@ -104,9 +105,44 @@ Text translateStyleText(TextView text, const LanguageData& data) {
     return translateCssTerms(ascii, data);
 }
 
+// Names joined by a hyphen that hold a Chinese character (data-标题) are
+// the user's: taken out of the tag before the terms, put back after the
+// clean-up, each where it stood.
 Text translateTags(TextView markup, const LanguageData& data) {
     return rewriteEachBlock(markup, "<", ">", [&](TextView content) {
-        return cleanUpTag(concat("<", translateTagContent(content, data), ">"));
+        const auto nameAt = [&](std::size_t i) -> std::size_t {  // the width of a name character at i, or 0
+            const auto c = static_cast<unsigned char>(content[i]);
+            if (isLeadByte(c) && i + 1 < content.size()) return ((c >= 0x81 && c <= 0xA0) || c >= 0xB0) ? 2 : 0;
+            return (std::isalnum(c) || c == '_' || c == '-') ? 1 : 0;
+        };
+        Text rest, names;
+        std::size_t i = 0;
+        while (i < content.size()) {
+            std::size_t end = i;
+            while (end < content.size() && nameAt(end) > 0) end += nameAt(end);
+            if (end == i) {
+                const std::size_t w = isLeadByte(static_cast<unsigned char>(content[i])) && i + 1 < content.size() ? 2 : 1;
+                rest += content.substr(i, w);
+                i += w;
+                continue;
+            }
+            const Text name(content.substr(i, end - i));
+            bool chinese = false, hyphen = false;
+            for (std::size_t k = 0; k < name.size(); k += isLeadByte(static_cast<unsigned char>(name[k])) ? 2 : 1) {
+                if (isLeadByte(static_cast<unsigned char>(name[k]))) chinese = true;
+                else if (name[k] == '-') hyphen = true;
+            }
+            if (chinese && hyphen) {
+                names += name + Text(gbk::kWhiteStar);
+                rest += gbk::kWhiteStar;
+            } else {
+                rest += name;
+            }
+            i = end;
+        }
+        Text tag = cleanUpTag(concat("<", translateTagContent(rest, data), ">"));
+        if (!names.empty()) restoreHeld(tag, names, gbk::kWhiteStar);
+        return tag;
     });
 }
 
