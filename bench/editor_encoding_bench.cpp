@@ -1,6 +1,8 @@
 // The editor's GBK/UTF-8 conversion with its offset map, on a 1 MiB mixed
 // GBK/ASCII document: what one document change costs the facade, and one
-// offset lookup.
+// offset lookup; and the plain conversions the engine runs on every snapshot,
+// on a page of the examples.
+#include "example_page.h"
 #include "text/editor_encoding.h"
 
 #include <benchmark/benchmark.h>
@@ -44,5 +46,23 @@ void BM_OffsetLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OffsetLookup);
+
+const Text& examplePage() {
+    static const Text page = lorvex::bench::examplePage(1u << 20);
+    return page;
+}
+
+void BM_ExamplePageToUtf8(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(lorvex::gbkToUtf8Exact(examplePage()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * examplePage().size()));
+}
+BENCHMARK(BM_ExamplePageToUtf8)->Unit(benchmark::kMillisecond);
+
+void BM_ExamplePageToGbk(benchmark::State& state) {
+    const std::string utf8 = lorvex::gbkToUtf8Exact(examplePage());
+    for (auto _ : state) benchmark::DoNotOptimize(lorvex::utf8ToGbkExact(utf8));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * utf8.size()));
+}
+BENCHMARK(BM_ExamplePageToGbk)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace lorvex {
@@ -160,14 +161,14 @@ Decoded decodeGbk(TextView s, std::size_t i) {
     return {kStrayByteBase + b, 1};
 }
 
-void appendGbk(Text& out, char32_t c) {
+void appendGbk(Text& out, char32_t c, const GbkTables& tables) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (isStrayByteCarrier(c)) {
         out += static_cast<char>(c - kStrayByteBase);
-    } else if (const std::uint16_t code = GbkTables::instance().codeOf(c); code != 0) {
-        out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
+    } else if (const std::uint16_t code = tables.codeOf(c); code != 0) {
+        const char pair[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        out.append(pair, 2);
     } else {
         std::string utf8;
         appendUtf8(utf8, c);
@@ -175,11 +176,29 @@ void appendGbk(Text& out, char32_t c) {
     }
 }
 
+// The end of the run of ASCII bytes that starts at s[i]. ASCII is the same
+// in both encodings and makes up most of a page, so runs are copied whole;
+// eight bytes are tested at once.
+std::size_t asciiRunEnd(std::string_view s, std::size_t i) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&word, s.data() + i, 8);
+        if (word & kHighBits) break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 // Converts GBK to UTF-8, listing every wide character in `wide` if given.
 std::string convertGbk(TextView gbk, std::vector<WideCharacter>* wide) {
     std::string utf8;
     utf8.reserve(gbk.size() + gbk.size() / 2);
     for (std::size_t i = 0; i < gbk.size();) {
+        if (const std::size_t end = asciiRunEnd(gbk, i); end != i) {
+            utf8.append(gbk, i, end - i);
+            i = end;
+            continue;
+        }
         const Decoded d = decodeGbk(gbk, i);
         const std::size_t at = utf8.size();
         appendUtf8(utf8, d.c);
@@ -195,12 +214,18 @@ std::string convertGbk(TextView gbk, std::vector<WideCharacter>* wide) {
 // Converts UTF-8 to GBK, listing every wide character in `wide` if given. A
 // malformed UTF-8 byte becomes "?".
 Text convertUtf8(std::string_view utf8, std::vector<WideCharacter>* wide) {
+    const GbkTables& tables = GbkTables::instance();
     Text gbk;
     gbk.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        if (const std::size_t end = asciiRunEnd(utf8, i); end != i) {
+            gbk.append(utf8, i, end - i);
+            i = end;
+            continue;
+        }
         const Decoded d = decodeUtf8(utf8, i);
         const std::size_t at = gbk.size();
-        if (d.c == kNoCharacter) gbk += '?'; else appendGbk(gbk, d.c);
+        if (d.c == kNoCharacter) gbk += '?'; else appendGbk(gbk, d.c, tables);
         if (wide && d.length > 1) {
             wide->push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(i),
                       static_cast<std::uint8_t>(gbk.size() - at), static_cast<std::uint8_t>(d.length)});

@@ -55,6 +55,20 @@ TEST(Encoding, ExactConversionListsWideCharactersWithTheirOffsets) {
     EXPECT_EQ(back[1].utf8, 4u);
 }
 
+// ASCII runs are copied several bytes at a time: a character or a stray byte
+// at any place around that step is still met and converted.
+TEST(Encoding, AsciiRunsOfEveryLengthAroundWideCharacters) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+        for (std::size_t after = 0; after <= 9; ++after) {
+            const Text valid = Text(before, 'a') + g("中") + Text(after, 'b') + g("文");
+            EXPECT_EQ(gbkToUtf8Exact(valid), gbkToUtf8(valid)) << before << " " << after;
+            EXPECT_EQ(utf8ToGbkExact(gbkToUtf8(valid)), valid) << before << " " << after;
+            const Text stray = Text(before, 'a') + "\x80" + Text(after, 'b');
+            EXPECT_EQ(utf8ToGbkExact(gbkToUtf8Exact(stray)), stray) << before << " " << after;
+        }
+    }
+}
+
 TEST(Encoding, MalformedUtf8BecomesAQuestionMark) {
     EXPECT_EQ(utf8ToGbkExact("a\xC3(b\xE4\xB8"), "a?(b??");
 }
