@@ -19,39 +19,47 @@ template <typename InRun>
 Text wrapRuns(TextView text, InRun isLetter) {
     const TextView mark = gbk::kLetterMark;
     static_assert(gbk::kLetterMark.size() == 2);
-    const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < text.size() && text[i + 1] == mark[1]; };
-    Text wrapped;
-    wrapped.reserve(text.size() + text.size() / 2);
-    bool markWaiting = false;
-    const auto flushMark = [&] {
-        if (markWaiting) wrapped += mark;
-        markWaiting = false;
+    const std::size_t n = text.size();
+    const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < n && text[i + 1] == mark[1]; };
+    // Written through a pointer: what is left of the text, with a mark on
+    // either side, always fits before the next check.
+    Text wrapped(n + n / 2 + 8, '\0');
+    std::size_t out = 0;
+    const auto makeRoom = [&](std::size_t at) {
+        const std::size_t needed = out + (n - at) + 2 * mark.size();
+        if (needed > wrapped.size()) wrapped.resize(std::max(needed, 2 * wrapped.size()));
     };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (isLetter(c)) {
+    const auto putMark = [&] {
+        wrapped[out] = mark[0];
+        wrapped[out + 1] = mark[1];
+        out += 2;
+    };
+    bool markWaiting = false;
+    for (std::size_t i = 0; i < n;) {
+        makeRoom(i);
+        char* to = wrapped.data();
+        if (isLetter(static_cast<unsigned char>(text[i]))) {
             // A mark, the letters, a mark: the first mark pairs off with a
-            // waiting one, the last one waits. The run goes in one piece.
-            if (!markWaiting) wrapped += mark;
-            std::size_t end = i + 1;
-            while (end < text.size() && isLetter(static_cast<unsigned char>(text[end]))) ++end;
-            wrapped.append(text, i, end - i);
+            // waiting one, the last one waits.
+            if (!markWaiting) putMark();
+            do to[out++] = text[i++];
+            while (i < n && isLetter(static_cast<unsigned char>(text[i])));
             markWaiting = true;
-            i = end;
         } else if (isMarkAt(i)) {
             markWaiting = !markWaiting;  // two marks in a row go
             i += mark.size();
         } else {
-            flushMark();
-            std::size_t end = i;
-            do end += isLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-            while (end < text.size() && !isLetter(static_cast<unsigned char>(text[end])) && !isMarkAt(end));
-            end = std::min(end, text.size());
-            wrapped.append(text, i, end - i);
-            i = end;
+            if (markWaiting) putMark();
+            markWaiting = false;
+            do {
+                to[out++] = text[i];
+                if (isLeadByte(static_cast<unsigned char>(text[i++])) && i < n) to[out++] = text[i++];
+            } while (i < n && !isLetter(static_cast<unsigned char>(text[i])) && !isMarkAt(i));
         }
     }
-    if (markWaiting) wrapped += mark;
+    makeRoom(n);
+    if (markWaiting) putMark();
+    wrapped.resize(out);
     return wrapped;
 }
 
