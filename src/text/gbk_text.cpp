@@ -273,6 +273,26 @@ Text toFullWidth(TextView t) {
     Text result(t.size() * 2, '\0');
     char* out = result.data();
     for (std::size_t i = 0; i < t.size(); ++i) {
+#if defined(__SSE2__)
+        // Sixteen printable characters up to "}" at a time: a space becomes
+        // A1 A1, any other one A3 and itself with the high bit set.
+        while (i + 16 <= t.size()) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+            const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
+                                                    _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7E)));
+            if (_mm_movemask_epi8(printable) != 0xFFFF) break;
+            const __m128i space = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
+            const __m128i a1 = _mm_set1_epi8(static_cast<char>(0xA1));
+            const __m128i lead = _mm_or_si128(_mm_and_si128(space, a1), _mm_andnot_si128(space, _mm_set1_epi8(static_cast<char>(0xA3))));
+            const __m128i trail = _mm_or_si128(_mm_and_si128(space, a1),
+                                               _mm_andnot_si128(space, _mm_or_si128(bytes, _mm_set1_epi8(static_cast<char>(0x80)))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(lead, trail));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi8(lead, trail));
+            out += 32;
+            i += 16;
+        }
+        if (i == t.size()) break;
+#endif
         const unsigned char b = byteAt(t, i);
         if (isLeadByte(b)) {
             *out++ = static_cast<char>(b);  // a final lone lead byte is copied alone
@@ -290,6 +310,27 @@ Text toHalfWidth(TextView t) {
     Text result(t.size(), '\0');
     char* out = result.data();
     for (std::size_t i = 0; i < t.size(); ++i) {
+#if defined(__SSE2__)
+        // Eight characters at a time while each is A3 with a trailing byte
+        // from A1 to FE, or the ideographic space A1 A1: each becomes one
+        // byte (i is on a character boundary, and so is i + 16).
+        while (i + 16 <= t.size()) {
+            const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+            const __m128i lead = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
+            const __m128i trail = _mm_srli_epi16(pairs, 8);
+            const __m128i fullWidth = _mm_and_si128(_mm_cmpeq_epi16(lead, _mm_set1_epi16(0xA3)),
+                                                    _mm_and_si128(_mm_cmpgt_epi16(trail, _mm_set1_epi16(0xA0)),
+                                                                  _mm_cmplt_epi16(trail, _mm_set1_epi16(0xFF))));
+            const __m128i space = _mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(0xA1A1)));
+            if (_mm_movemask_epi8(_mm_or_si128(fullWidth, space)) != 0xFFFF) break;
+            const __m128i half = _mm_or_si128(_mm_and_si128(fullWidth, _mm_and_si128(trail, _mm_set1_epi16(0x7F))),
+                                              _mm_and_si128(space, _mm_set1_epi16(' ')));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(half, half));
+            out += 8;
+            i += 16;
+        }
+        if (i == t.size()) break;
+#endif
         const unsigned char lead = byteAt(t, i);
         if (!isLeadByte(lead) || i + 1 == t.size()) {
             *out++ = static_cast<char>(lead);

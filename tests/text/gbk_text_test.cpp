@@ -162,6 +162,59 @@ TEST(GbkText, FullAndHalfWidth) {
     EXPECT_EQ(toHalfWidth(toFullWidth(printable)), printable);
 }
 
+// The width conversions character by character, as plainly as they can be
+// said, against the fast ones on long texts where runs of code, spaces and
+// full-width forms meet the characters that break a run: a tilde, a control
+// byte, a full-width form without a one-byte one, a lone lead byte at the end.
+Text plainFullWidth(TextView t) {
+    Text out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        if (b >= 0x80) {
+            out += t.substr(i, 2);
+            ++i;
+        } else if (b == ' ') out += "\xA1\xA1";
+        else if (b == '~') out += "\xA1\xAB";
+        else if (b >= 0x21 && b <= 0x7D) out += {'\xA3', static_cast<char>(b | 0x80)};
+        else out += static_cast<char>(b);
+    }
+    return out;
+}
+
+Text plainHalfWidth(TextView t) {
+    Text out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(t[i]);
+        if (lead < 0x80 || i + 1 == t.size()) {
+            out += static_cast<char>(lead);
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(t[++i]);
+        if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE) out += static_cast<char>(trail & 0x7F);
+        else if (lead == 0xA1 && trail == 0xA1) out += ' ';
+        else if (lead == 0xA1 && trail == 0xAB) out += '~';
+        else if (lead == 0xA1 && (trail == 0xEE || trail == 0xEF)) out += '*';
+        else out += {static_cast<char>(lead), static_cast<char>(trail)};
+    }
+    return out;
+}
+
+TEST(GbkText, WidthConversionsAgreeWithThePlainOnesOnLongTexts) {
+    const TextList pieces = {"var x = a[i] + 1;", "  ", "\n", "\t", "~", "\x7F", "}", "{", g("中文"), g("ａｂ　"),
+                             "\xA3\xA0", "\xA3\xFF", "\xA1\xAB", "\xA1\xEF", "\xAA\xA3", "\x81" "d"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        Text text;
+        const int count = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int k = 0; k < count; ++k) text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        if (round % 3 == 0) text += kLoneLead;
+        ASSERT_EQ(toFullWidth(text), plainFullWidth(text)) << text;
+        ASSERT_EQ(toHalfWidth(text), plainHalfWidth(text)) << text;
+        const Text wide = toFullWidth(text);
+        ASSERT_EQ(toHalfWidth(wide), plainHalfWidth(wide)) << text;
+    }
+}
+
 TEST(GbkText, ToInteger) {
     const std::pair<Text, std::int32_t> cases[] = {
         {g("１２") + "ab", 12},
