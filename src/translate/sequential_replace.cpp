@@ -75,12 +75,20 @@ struct SequentialReplacer::KeyIndex {
     std::array<std::vector<Pos>, 256> oneByte;
     bool hasOneByteKeys = false;
     Files pairs, triples, quads;
-    // The first two bytes of every longer key: most places of a text start
-    // no key, and this one look-up tells.
-    std::vector<std::uint64_t> starts = std::vector<std::uint64_t>(1 << 10);
+    // The first two bytes of every key of two bytes, and of every longer
+    // key with its first and third byte: most places of a text start no key,
+    // and these look-ups tell. The third byte tells the letter mark that
+    // closes a word, where no key starts, from the one that opens it.
+    using ByteBits = std::vector<std::uint64_t>;
+    ByteBits twoByteStarts = ByteBits(1 << 10), longStarts = ByteBits(1 << 10), longFirstAndThird = ByteBits(1 << 10);
+    static void set(ByteBits& bits, std::uint32_t pair) { bits[pair >> 6] |= std::uint64_t{1} << (pair & 63); }
+    static bool has(const ByteBits& bits, std::uint32_t pair) { return bits[pair >> 6] >> (pair & 63) & 1; }
 
     static std::uint32_t pairOf(const char* at) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[1]);
+    }
+    static std::uint32_t firstAndThirdOf(const char* at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 8 | static_cast<unsigned char>(at[2]);
     }
     static std::uint32_t tripleOf(const char* at) { return pairOf(at) << 8 | static_cast<unsigned char>(at[2]); }
     static std::uint32_t quadOf(const char* at) {
@@ -99,7 +107,9 @@ struct SequentialReplacer::KeyIndex {
             else if (key.size() >= 4) filedQuads.emplace_back(quadOf(key.data()), FiledKey(key, entry));
             else if (key.size() == 3) filedTriples.emplace_back(tripleOf(key.data()), FiledKey(key, entry));
             else if (key.size() == 2) filedPairs.emplace_back(pairOf(key.data()), FiledKey(key, entry));
-            if (key.size() >= 2) starts[pairOf(key.data()) >> 6] |= std::uint64_t{1} << (pairOf(key.data()) & 63);
+            if (key.size() == 2) set(twoByteStarts, pairOf(key.data()));
+            if (key.size() >= 3) set(longStarts, pairOf(key.data()));
+            if (key.size() >= 3) set(longFirstAndThird, firstAndThirdOf(key.data()));
         }
         pairs.build(filedPairs);
         triples.build(filedTriples);
@@ -119,7 +129,8 @@ struct SequentialReplacer::KeyIndex {
     // (i + 2 <= text.size()).
     bool mayStartAt(TextView text, std::size_t i) const {
         const std::uint32_t pair = pairOf(text.data() + i);
-        return starts[pair >> 6] >> (pair & 63) & 1;
+        return has(twoByteStarts, pair) ||
+               (has(longStarts, pair) && i + 3 <= text.size() && has(longFirstAndThird, firstAndThirdOf(text.data() + i)));
     }
 
     // Calls found(entry) for every key of two bytes or more at i, once
