@@ -3,6 +3,8 @@
 #include "text/gbk_literals.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace lorvex {
 
@@ -73,34 +75,60 @@ Text wrapAlnumRuns(TextView text) {
     return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
 }
 
+// Written through a pointer: each mark read gives at most one mark
+// written, so the output is never longer than the input.
 Text joinNames(TextView wrapped, std::string_view nameCharacters) {
     const TextView mark = gbk::kLetterMark;
-    Text out;
-    out.reserve(wrapped.size());
+    std::array<bool, 256> isName{};
+    for (const char c : nameCharacters) isName[static_cast<unsigned char>(c)] = true;
+    Text out(wrapped.size(), '\0');
+    char* to = out.data();
+    const auto putMark = [&](char* at) {
+        at[0] = mark[0];
+        at[1] = mark[1];
+    };
     bool inRun = false;          // the marks alternate: one opens a run, the next closes it
     bool closeWaits = false;     // a closing mark not yet written: name characters may follow
+    const auto writeWaitingClose = [&] {
+        if (!closeWaits) return;
+        putMark(to);
+        to += mark.size();
+        closeWaits = false;
+    };
     std::size_t nameTail = 0;    // name characters at the end of out, outside runs
-    for (std::size_t i = 0; i < wrapped.size();) {
-        const std::size_t width = isLeadByte(static_cast<unsigned char>(wrapped[i])) && i + 1 < wrapped.size() ? 2 : 1;
-        const TextView c = wrapped.substr(i, width);
-        i += width;
-        if (c == mark) {
-            if (inRun) closeWaits = true;
-            else if (closeWaits) closeWaits = false;            // two runs join
-            else out.insert(out.size() - nameTail, mark);      // the run takes the names before it
-            inRun = !inRun;
+    const std::size_t n = wrapped.size();
+    for (std::size_t i = 0; i < n;) {
+        const auto byte = static_cast<unsigned char>(wrapped[i]);
+        if (isLeadByte(byte) && i + 1 < n) {
+            if (wrapped[i] == mark[0] && wrapped[i + 1] == mark[1]) {
+                if (inRun) {
+                    closeWaits = true;
+                } else if (closeWaits) {
+                    closeWaits = false;  // two runs join
+                } else {
+                    // The run takes the names before it.
+                    std::memmove(to - nameTail + mark.size(), to - nameTail, nameTail);
+                    putMark(to - nameTail);
+                    to += mark.size();
+                }
+                inRun = !inRun;
+            } else {
+                writeWaitingClose();
+                to[0] = wrapped[i];
+                to[1] = wrapped[i + 1];
+                to += 2;
+            }
             nameTail = 0;
+            i += 2;
             continue;
         }
-        const bool name = width == 1 && nameCharacters.find(c[0]) != std::string_view::npos;
-        if (closeWaits && !name) {
-            out += mark;
-            closeWaits = false;
-        }
-        out += c;
+        const bool name = isName[byte];
+        if (!name) writeWaitingClose();
+        *to++ = wrapped[i++];
         nameTail = name && !closeWaits ? nameTail + 1 : 0;
     }
-    if (closeWaits) out += mark;
+    writeWaitingClose();
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 
