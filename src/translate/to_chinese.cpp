@@ -293,7 +293,8 @@ void holdStyleTails(Text& tags, Text& tails) {
         } else if (tags[i] == '>') {
             rest.append(tags, tagStart, i + 1 - tagStart);
             tagStart = i + 1;
-        } else if ((quote % 2 == 0 || quote == quotes.size()) && TextView(tags).substr(i).starts_with(style)) {
+        } else if (tags[i] == style[0] && (quote % 2 == 0 || quote == quotes.size()) &&
+                   TextView(tags).substr(i).starts_with(style)) {
             tail = i;
         }
     }
