@@ -123,17 +123,20 @@ Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary) { re
 // at offset quote of from closes an attribute value (an odd number of
 // quotes stands before it): a value that ends in "/", as in href="/", is
 // the user's. Quotes are one-byte characters no trailing byte can be.
-Text replaceUnlessValueEnds(TextView tag, TextView from, TextView to, std::size_t quote) {
+// A tag without from, as most are, comes back as it is, without a copy.
+Text replaceUnlessValueEnds(Text tag, TextView from, TextView to, std::size_t quote) {
+    Pos p = find(tag, from);
+    if (p == kNotFound) return tag;
     Text out;
     std::size_t copied = 0;
-    for (Pos p = find(tag, from); p != kNotFound; p = find(tag, from, p + len(from))) {
+    for (; p != kNotFound; p = find(tag, from, p + len(from))) {
         const std::size_t at = static_cast<std::size_t>(p - 1);
         if (std::count(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(at + quote), '"') % 2 != 0) continue;
-        out.append(tag.substr(copied, at - copied));
+        out.append(TextView(tag).substr(copied, at - copied));
         out.append(to);
         copied = at + from.size();
     }
-    out.append(tag.substr(copied));
+    out.append(TextView(tag).substr(copied));
     return out;
 }
 
@@ -150,8 +153,8 @@ Text cleanUpTag(TextView tag) {
     });
     static const SequentialReplacer kAfter({{"=>", ">"}, {"= ", " "}, {"==", "="}, {"  ", " "}});
     Text cleaned = replaceUnlessValueEnds(kBefore.apply(tag), "=\"/\">", "/>", 3);
-    cleaned = replace(cleaned, "=/>", "/>");
-    return kAfter.apply(replaceUnlessValueEnds(cleaned, "/\">", "\"/>", 1));
+    if (find(cleaned, "=/>") != kNotFound) cleaned = replace(cleaned, "=/>", "/>");
+    return kAfter.apply(replaceUnlessValueEnds(std::move(cleaned), "/\">", "\"/>", 1));
 }
 
 Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary) {
