@@ -97,6 +97,8 @@ inline constexpr std::string_view kStyleTailMark = "\xA1\xF0";
 inline constexpr std::string_view kQuotedValueMark = "\xA1\xF3";
 // □: stands where a held selector or verbatim span goes back
 inline constexpr std::string_view kSlotMark = "\xA1\xF5";
+// ◆: brackets the number of a held script literal or name
+inline constexpr std::string_view kLiteralSlot = "\xA1\xF4";
 // </scoooript>: ends every script body in the text handed to the core
 inline constexpr std::string_view kScriptBodySeparator = "</scoooript>";
 // ☆: marks an outside part of a page that had no script body

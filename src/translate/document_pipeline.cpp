@@ -13,8 +13,8 @@ using namespace gbk;
 
 Text translateByKind(TextView x, DocumentKind kind, const PreparedVocabulary& vocabulary) {
     switch (kind) {
-    case DocumentKind::Script: return replace(translateToEnglish(x, vocabulary), ">;", ">");
-    case DocumentKind::StyleSheet: return translateCssTerms(x, vocabulary);
+    case DocumentKind::Script: return replace(translateScript(x, vocabulary), ">;", ">");
+    case DocumentKind::StyleSheet: return translateStyleSheet(x, vocabulary);
     case DocumentKind::WebPage: break;
     }
     return translateWebPage(x, vocabulary);

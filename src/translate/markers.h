@@ -21,7 +21,7 @@ namespace lorvex {
 
 // Every text that either translator gives a meaning of its own. Entry k is
 // swapped for the code kMarkerCodeLead, kFirstMarkerCode + k.
-inline constexpr std::array<TextView, 12> kTranslatorMarkers = {
+inline constexpr std::array<TextView, 13> kTranslatorMarkers = {
     gbk::kLetterMark,           // ★ around letter runs; the half-width pass makes it "*"
     gbk::kWordMark,             // △ around translated words
     gbk::kHeldBlockMark,        // ▽ held script blocks, tags and style blocks
@@ -34,6 +34,7 @@ inline constexpr std::array<TextView, 12> kTranslatorMarkers = {
     gbk::kOpenTitleGuard,       // II前书名号II carries a literal 《
     gbk::kCloseTitleGuard,      // II后书名号II carries a literal 》
     gbk::kScriptBodySeparator,  // </scoooript> ends each script body
+    gbk::kLiteralSlot,          // ◆ numbers a held script literal or name
 };
 
 // The codes: lead byte AA, trailing bytes from A1 (the escape) on.

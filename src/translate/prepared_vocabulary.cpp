@@ -47,6 +47,12 @@ std::vector<Replacement> bracketEntries(const LanguageData& data) {
     return entries;
 }
 
+std::unordered_map<Text, Text> wholeWords(const TextList& keys, const TextList& values) {
+    std::unordered_map<Text, Text> words;
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) words.emplace(keys[i], values[i]);
+    return words;
+}
+
 std::vector<Replacement> singleEntries(const CommandTable& table) {
     return termEntries(table.singleChinese, table.singleEnglish, "", "");
 }
@@ -66,7 +72,10 @@ PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
       htmlTerms(termEntries(data.htmlTermKeys, data.htmlTermValues, " ", "=")),
       commandTableA(data.commandTableA),
       commandTableB(data.commandTableB),
-      commandTableC(data.commandTableC) {}
+      commandTableC(data.commandTableC),
+      scriptWords(commandTableA.table, commandTableB.table, commandTableC.table),
+      htmlTermNames(wholeWords(data.htmlTermKeys, data.htmlTermValues)),
+      cssTermNames(wholeWords(data.cssTermKeys, data.cssTermValues)) {}
 
 std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data) {
     return std::make_shared<const PreparedVocabulary>(data);

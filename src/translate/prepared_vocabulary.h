@@ -7,6 +7,7 @@
 #include "langdata/language_data.h"
 #include "translate/command_match.h"
 #include "translate/sequential_replace.h"
+#include "translate/user_text.h"
 
 #include <memory>
 
@@ -38,6 +39,11 @@ struct PreparedVocabulary {
     SequentialReplacer cssTerms;   // key -> value
     SequentialReplacer htmlTerms;  // key -> " " + value + "="
     PreparedCommandTable commandTableA, commandTableB, commandTableC;
+
+    // What keeps the user's own text (user_text.h): the script words, and
+    // the words of the term tables looked up whole (the first entry wins).
+    ScriptWords scriptWords;
+    std::unordered_map<Text, Text> htmlTermNames, cssTermNames;
 };
 
 std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data);

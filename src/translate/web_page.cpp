@@ -21,10 +21,12 @@ void replaceIn(Text& text, TextView s, TextView r) {
     if (text.find(s) != Text::npos) text = replace(text, s, r);
 }
 
-// Style values and style blocks: full-width colons and semicolons to ASCII,
-// then the CSS terms.
-Text translateStyleText(TextView text, const PreparedVocabulary& vocabulary) {
-    return vocabulary.cssTerms.apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
+NameLookup wholeWord(const std::unordered_map<Text, Text>& words) {
+    return [&words](TextView word) -> std::optional<Text> {
+        const auto found = words.find(Text(word));
+        if (found == words.end()) return std::nullopt;
+        return found->second;
+    };
 }
 
 // 样式 in a tag is the style attribute, except in 样式表 (a style sheet, as in
@@ -40,24 +42,16 @@ Text markStyleAttribute(TextView content) {
     return tag.append(midView(content, at, kAll));
 }
 
-// The content of one tag (between "<" and ">"): the style attribute's value
-// through the CSS terms, then the HTML terms, each key becoming
-// " " + value + "=".
-Text translateTagContent(TextView content, const PreparedVocabulary& vocabulary) {
-    Text tag = markStyleAttribute(content);
-    replaceIn(tag, "STYLE", "style");
-    // Only a tag with exactly one "style" has its style value translated.
-    if (find(tag, "style") != kNotFound) {
-        const TextList pieces = split(tag, "style");
-        if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], vocabulary));
-    }
-    return vocabulary.htmlTerms.apply(tag);
+// Full-width colons and semicolons to ASCII, then the CSS terms.
+TextRewrite cssOf(const PreparedVocabulary& vocabulary) {
+    return [&vocabulary](TextView text) {
+        return vocabulary.cssTerms.apply(replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";"));
+    };
 }
 
-Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
-    const ScriptCut cut = extractScripts(page);
-    if (!cut.scriptsFound) return Text(page);
-    return replace(reinsertScripts(cut, translateToEnglish(cut.bodies, vocabulary)), ">;", ">");
+// Style values and style blocks.
+Text translateStyleText(TextView text, const PreparedVocabulary& vocabulary) {
+    return translateCssKeepingNames(text, cssOf(vocabulary));
 }
 
 // Whether the character at i of text (width bytes) can be part of a name:
@@ -104,18 +98,57 @@ Text holdHyphenatedNames(TextView content, Text& held) {
     }
     return rest;
 }
+}
+
+Text translateTags(TextView markup, const PreparedVocabulary& vocabulary);
+
+// The attribute names of a tag with its values held out: the style word
+// becomes a style attribute, then the HTML terms, each key becoming
+// " " + value + "=".
+Text translateTagNames(TextView names, const PreparedVocabulary& vocabulary) {
+    Text held;
+    Text tag = markStyleAttribute(holdHyphenatedNames(names, held));
+    replaceIn(tag, "STYLE", "style");
+    tag = vocabulary.htmlTerms.apply(tag);
+    if (!held.empty()) restoreHeld(tag, held, gbk::kWhiteStar);
+    return tag;
+}
+
+Text translateTag(TextView content, const PreparedVocabulary& vocabulary) {
+    return translateTagKeepingValues(
+        content, {.keywordPair = wholeWord(vocabulary.htmlTermNames),
+                  .names = [&](TextView names) { return translateTagNames(names, vocabulary); },
+                  .cleanUp = cleanUpTag,
+                  .styleText = [&](TextView value) { return translateStyleText(value, vocabulary); },
+                  .script = [&](TextView value) { return translateScript(value, vocabulary); }});
+}
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary) {
-    return rewriteBlocks(markup, "<", ">", [&](TextView content) {
-        Text names;
-        const Text rest = holdHyphenatedNames(content, names);
-        Text tag = cleanUpTag(concat("<", translateTagContent(rest, vocabulary), ">"));
-        if (!names.empty()) restoreHeld(tag, names, gbk::kWhiteStar);
-        return tag;
-    });
+    return rewriteBlocks(markup, "<", ">", [&](TextView content) { return translateTag(content, vocabulary); });
+}
+
+Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
+    const ScriptCut cut = extractScripts(page);
+    if (!cut.scriptsFound) return Text(page);
+    return replace(reinsertScripts(cut, translateScript(cut.bodies, vocabulary)), ">;", ">");
 }
 
 }  // namespace
+
+Text translateScript(TextView code, const PreparedVocabulary& vocabulary) {
+    return translateScriptKeepingUserText(
+        code, {.words = vocabulary.scriptWords,
+               .code = [&](TextView rest) { return translateToEnglish(rest, vocabulary); },
+               .elementName = wholeWord(vocabulary.htmlTermNames),
+               .styleName = wholeWord(vocabulary.cssTermNames),
+               .styleText = [&](TextView value) { return translateStyleText(value, vocabulary); },
+               .selector = [&](TextView selector) { return translateCssKeepingNames(selector, cssOf(vocabulary), true); },
+               .markup = [&](TextView markup) { return translateTags(markup, vocabulary); }});
+}
+
+Text translateStyleSheet(TextView text, const PreparedVocabulary& vocabulary) {
+    return translateCssKeepingNames(text, [&](TextView rest) { return translateCssTerms(rest, vocabulary); });
+}
 
 Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary) { return vocabulary.cssTerms.apply(text); }
 

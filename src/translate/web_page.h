@@ -9,6 +9,13 @@ namespace lorvex {
 
 Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary);
 
+// Script code through the Chinese-to-English core, the user's strings and
+// names kept as user_text.h says.
+Text translateScript(TextView code, const PreparedVocabulary& vocabulary);
+
+// A style sheet: the CSS terms, the user's strings and selector names kept.
+Text translateStyleSheet(TextView text, const PreparedVocabulary& vocabulary);
+
 // Every CSS term replaced by its English form, in table order; nothing else.
 Text translateCssTerms(TextView text, const PreparedVocabulary& vocabulary);
 

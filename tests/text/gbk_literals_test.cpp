@@ -48,6 +48,7 @@ TEST(GbkLiterals, AreTheGbkFormsOfTheirCharacters) {
         {gbk::kHeldBlockMark, "▽"},
         {gbk::kStyleTailMark, "○"},
         {gbk::kQuotedValueMark, "◇"},
+        {gbk::kLiteralSlot, "◆"},
         {gbk::kSlotMark, "□"},
         {gbk::kWhiteStar, "☆"},
         {gbk::kHoldMarker, "牙但操是尖"},

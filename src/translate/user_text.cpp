@@ -1,0 +1,553 @@
+#include "translate/user_text.h"
+
+#include "text/gbk_literals.h"
+#include "translate/command_match.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace lorvex {
+namespace {
+
+using gbk::kLiteralSlot;
+using gbk::kQuotedValueMark;
+
+std::size_t widthAt(TextView t, std::size_t i) {
+    return isLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1;
+}
+
+bool isAsciiNameByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+
+// A Chinese character (not a symbol, a full-width form or a character of the
+// user-defined areas, where the translators' codes live) at i.
+bool isChineseAt(TextView t, std::size_t i) {
+    if (widthAt(t, i) != 2) return false;
+    const auto lead = static_cast<unsigned char>(t[i]);
+    const auto trail = static_cast<unsigned char>(t[i + 1]);
+    if (lead <= 0xA0 || (lead >= 0xB0 && lead <= 0xF7)) return true;
+    return lead >= 0xAA && trail < 0xA1;
+}
+
+bool isNameAt(TextView t, std::size_t i) { return isAsciiNameByte(t[i]) || isChineseAt(t, i); }
+
+bool holdsChinese(TextView t) {
+    for (std::size_t i = 0; i < t.size(); i += widthAt(t, i))
+        if (isChineseAt(t, i)) return true;
+    return false;
+}
+
+// The runs of name characters of a text.
+std::vector<Text> nameRuns(TextView t) {
+    std::vector<Text> runs;
+    for (std::size_t i = 0; i < t.size();) {
+        std::size_t j = i;
+        while (j < t.size() && isNameAt(t, j)) j += widthAt(t, j);
+        if (j > i) runs.emplace_back(t.substr(i, j - i));
+        i = j > i ? j : i + widthAt(t, i);
+    }
+    return runs;
+}
+
+bool isPlainName(TextView t) {
+    if (t.empty() || !((t[0] >= 'a' && t[0] <= 'z') || (t[0] >= 'A' && t[0] <= 'Z'))) return false;
+    return std::ranges::all_of(t, [](char c) { return isAsciiNameByte(c) && c != '$'; });
+}
+
+TextView trimRight(TextView t) {
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+// The calls whose string argument is a name of the vocabulary, by the
+// English just before the opening quote.
+constexpr std::array<std::pair<TextView, LiteralUse>, 16> kNameCalls = {{
+    {"addEventListener(", LiteralUse::EventName},
+    {"removeEventListener(", LiteralUse::EventName},
+    {"createElement(", LiteralUse::ElementName},
+    {"getElementsByTagName(", LiteralUse::ElementName},
+    {"querySelector(", LiteralUse::Selector},
+    {"querySelectorAll(", LiteralUse::Selector},
+    {"closest(", LiteralUse::Selector},
+    {"matches(", LiteralUse::Selector},
+    {"getAttribute(", LiteralUse::AttributeName},
+    {"setAttribute(", LiteralUse::AttributeName},
+    {"removeAttribute(", LiteralUse::AttributeName},
+    {"hasAttribute(", LiteralUse::AttributeName},
+    {"toggleAttribute(", LiteralUse::AttributeName},
+    {"style.setProperty(", LiteralUse::StyleProperty},
+    {"style.removeProperty(", LiteralUse::StyleProperty},
+    {"style.getPropertyValue(", LiteralUse::StyleProperty},
+}};
+
+// Whether t ends with ".style." and a name, as in "box.style.color".
+bool endsWithStyleProperty(TextView t) {
+    const std::size_t at = t.rfind(".style.");
+    if (at == TextView::npos) return false;
+    const TextView name = t.substr(at + 7);
+    if (name.empty()) return false;
+    for (std::size_t i = 0; i < name.size(); i += widthAt(name, i))
+        if (!isNameAt(name, i)) return false;
+    return true;
+}
+
+}  // namespace
+
+LiteralUse literalUseAfter(TextView before) {
+    const TextView b = trimRight(before);
+    for (const auto& [call, use] : kNameCalls)
+        if (b.ends_with(call)) return use;
+    // style.color = "..."; an assignment, not a comparison.
+    if (b.ends_with("=") && !b.ends_with("==") && !b.ends_with("!=") && !b.ends_with("<=") && !b.ends_with(">="))
+        return endsWithStyleProperty(trimRight(b.substr(0, b.size() - 1))) ? LiteralUse::StyleValue : LiteralUse::UserText;
+    // style.setProperty("color", "...")
+    if (b.ends_with(",")) {
+        const TextView first = trimRight(b.substr(0, b.size() - 1));
+        if (first.empty() || (first.back() != '"' && first.back() != '\'')) return LiteralUse::UserText;
+        const std::size_t open = first.substr(0, first.size() - 1).rfind(first.back());
+        if (open != TextView::npos && trimRight(first.substr(0, open)).ends_with("style.setProperty("))
+            return LiteralUse::StyleValue;
+    }
+    return LiteralUse::UserText;
+}
+
+bool holdsMarkup(TextView literal) {
+    for (std::size_t i = 0; i < literal.size(); i += widthAt(literal, i)) {
+        if (literal[i] != '<') continue;
+        std::size_t name = i + 1;
+        if (name < literal.size() && literal[name] == '/') ++name;
+        if (name >= literal.size()) return false;
+        const char c = literal[name];
+        const bool named = isChineseAt(literal, name) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (named && literal.find('>', name) != TextView::npos) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- names
+
+ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const CommandTable& c) {
+    const auto addRuns = [&](TextView chinese, std::unordered_set<Text>* also) {
+        for (Text& run : nameRuns(chinese)) {
+            longest_ = std::max(longest_, run.size());
+            if (also) also->insert(run);
+            words_.insert(std::move(run));
+        }
+    };
+    for (const CommandTable* table : {&a, &b, &c}) {
+        for (std::size_t k = 0; k < table->singleChinese.size() && k < table->singleEnglish.size(); ++k) {
+            const Text chinese = toHalfWidth(table->singleChinese[k]);
+            if (!holdsChinese(chinese)) continue;
+            addRuns(chinese, nullptr);
+            const Text english = toHalfWidth(table->singleEnglish[k]);
+            if (english.empty()) continue;
+            const bool spaceAfter = !isAsciiNameByte(english.back());
+            if (!isAsciiNameByte(english.front())) {
+                operators_.insert(chinese);  // brings a space before it: in, >=
+                continue;
+            }
+            const std::size_t nameEnd = std::ranges::find_if_not(english, isAsciiNameByte) - english.begin();
+            const TextView name = TextView(english).substr(0, nameEnd);
+            if (spaceAfter) keywords_.insert(chinese);
+            const bool value = name == "true" || name == "false" || name == "null" || name == "undefined" || name == "this";
+            if (spaceAfter || value || (name[0] >= 'A' && name[0] <= 'Z')) splitters_.insert(chinese);
+            if (isPlainName(english)) names_.emplace(chinese, english);
+        }
+        for (Pos entry = 0; entry < table->multiCount; ++entry)
+            for (Pos k = 0; k < table->fragmentCount[entry]; ++k) {
+                const Text fragment = toHalfWidth(commandFragment(*table, entry, k));
+                addRuns(fragment, &commandParts_);
+                const std::vector<Text> runs = nameRuns(fragment);
+                if (k == 0 && !runs.empty() && fragment.starts_with(runs.front())) commandHeads_.insert(runs.front());
+            }
+    }
+    for (const Text& word : operators_) longest_ = std::max(longest_, word.size());
+}
+
+std::size_t ScriptWords::longestAt(const std::unordered_set<Text>& set, TextView text) const {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < text.size() && i < longest_;) {
+        i += widthAt(text, i);
+        ends.push_back(i);
+    }
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
+        if (set.contains(Text(text.substr(0, *end)))) return *end;
+    return 0;
+}
+
+std::size_t ScriptWords::operatorWordAt(TextView text) const { return longestAt(operators_, text); }
+
+std::optional<Text> ScriptWords::englishName(TextView word) const {
+    const auto found = names_.find(Text(word));
+    if (found == names_.end()) return std::nullopt;
+    return found->second;
+}
+
+// Whether the run reads as words of the vocabulary, ASCII letters between
+// them free.
+bool ScriptWords::segments(TextView run) const {
+    std::vector<char> reached(run.size() + 1, 0);
+    reached[0] = 1;
+    for (std::size_t i = 0; i < run.size(); i += widthAt(run, i)) {
+        if (!reached[i]) continue;
+        if (isAsciiNameByte(run[i])) reached[i + 1] = 1;
+        for (std::size_t end = i; end < run.size() && end - i < longest_;) {
+            end += widthAt(run, end);
+            if (words_.contains(Text(run.substr(i, end - i)))) reached[end] = 1;
+        }
+    }
+    return reached[run.size()] != 0;
+}
+
+bool ScriptWords::isUserName(TextView run) const {
+    if (!holdsChinese(run)) return false;
+    // A command's fragment is the command's: its gaps are the user's.
+    for (std::size_t i = 0; i < run.size(); i += widthAt(run, i))
+        if (longestAt(commandParts_, run.substr(i)) != 0) return false;
+    if (!segments(run)) return true;
+    const std::size_t keyword = longestAt(keywords_, run);
+    return keyword != 0 && keyword < run.size() && isChineseAt(run, keyword) &&
+           longestAt(splitters_, run.substr(keyword)) == 0;
+}
+
+// ---------------------------------------------------------------- scripts
+
+namespace {
+
+struct HeldLiteral {
+    enum Kind { Name, String, TemplateText } kind;
+    Text text;
+};
+
+// Walks script code, copying it with each literal and user name replaced by
+// "◆" number "◆".
+class ScriptHolder {
+public:
+    ScriptHolder(TextView code, const ScriptWords& words) : t_(code), words_(words) { out_.reserve(code.size()); }
+
+    Text run(std::vector<HeldLiteral>& held) {
+        scanCode(false);
+        held = std::move(held_);
+        return std::move(out_);
+    }
+
+private:
+    bool at(TextView s) const { return t_.substr(i_).starts_with(s); }
+    void copy(std::size_t n) {
+        out_ += t_.substr(i_, n);
+        i_ += n;
+    }
+    void copyThrough(TextView end, bool includingEnd) {
+        const Pos found = find(t_.substr(i_), end);  // on character boundaries
+        const auto at = static_cast<std::size_t>(found - 1);
+        copy(found == kNotFound ? t_.size() - i_ : at + (includingEnd ? end.size() : 0));
+    }
+    void hold(HeldLiteral::Kind kind, TextView text) {
+        out_ += kLiteralSlot;
+        out_ += std::to_string(held_.size());
+        out_ += kLiteralSlot;
+        held_.push_back({kind, Text(text)});
+    }
+
+    // Code up to the end, or (inBraces) up to the "}" that closes "${".
+    void scanCode(bool inBraces) {
+        int depth = 0;
+        while (i_ < t_.size()) {
+            const char c = t_[i_];
+            if (at("//")) copyThrough("\n", false);
+            else if (at("/*")) copyThrough("*/", true);
+            else if (at(gbk::kCommentStart) || at("\xD7\xA2\xCA\xCD:")) copyThrough(gbk::kCommentEnd, true);
+            else if (c == '"' || c == '\'') { if (!scanString(c)) copy(1); }
+            else if (c == '`') { if (!scanTemplate()) copy(1); }
+            else if (inBraces && c == '}' && depth == 0) return;
+            else if (isNameAt(t_, i_)) scanName();
+            else {
+                depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+                copy(widthAt(t_, i_));
+            }
+        }
+    }
+
+    // A run of name characters, cut at operator words.
+    void scanName() {
+        if (const std::size_t op = words_.operatorWordAt(t_.substr(i_)); op != 0) return copy(op);
+        std::size_t j = i_;
+        while (j < t_.size() && isNameAt(t_, j) && (j == i_ || words_.operatorWordAt(t_.substr(j)) == 0))
+            j += widthAt(t_, j);
+        const TextView name = t_.substr(i_, j - i_);
+        if (words_.isUserName(name)) {
+            hold(HeldLiteral::Name, name);
+            i_ = j;
+        } else {
+            copy(j - i_);
+        }
+    }
+
+    // The end of a literal's text from i (after an escape the next character
+    // is text), at `close` or before "${" when inTemplate; npos when the
+    // text runs out, or (not inTemplate) meets a line break.
+    std::size_t literalEnd(std::size_t i, char close, bool inTemplate) const {
+        while (i < t_.size()) {
+            const char c = t_[i];
+            if (c == close || (inTemplate && t_.substr(i).starts_with("${"))) return i;
+            if (!inTemplate && c == '\n') return TextView::npos;
+            i += c == '\\' && i + 1 < t_.size() ? 1 + widthAt(t_, i + 1) : widthAt(t_, i);
+        }
+        return TextView::npos;
+    }
+
+    bool scanString(char quote) {
+        const std::size_t end = literalEnd(i_ + 1, quote, false);
+        if (end == TextView::npos) return false;
+        out_ += quote;
+        if (end > i_ + 1) hold(HeldLiteral::String, t_.substr(i_ + 1, end - i_ - 1));
+        out_ += quote;
+        i_ = end + 1;
+        return true;
+    }
+
+    bool scanTemplate() {
+        const std::size_t start = i_, written = out_.size(), heldBefore = held_.size();
+        copy(1);
+        for (;;) {
+            const std::size_t end = literalEnd(i_, '`', true);
+            if (end == TextView::npos) break;
+            if (end > i_) hold(HeldLiteral::TemplateText, t_.substr(i_, end - i_));
+            i_ = end;
+            if (t_[i_] == '`') {
+                copy(1);
+                return true;
+            }
+            copy(2);  // "${"
+            scanCode(true);
+            if (i_ >= t_.size()) break;
+            copy(1);  // "}"
+        }
+        i_ = start;
+        out_.resize(written);
+        held_.resize(heldBefore);
+        return false;
+    }
+
+    TextView t_;
+    const ScriptWords& words_;
+    std::size_t i_ = 0;
+    Text out_;
+    std::vector<HeldLiteral> held_;
+};
+
+Text literalText(const HeldLiteral& literal, LiteralUse use, const ScriptTranslators& tr) {
+    const Text& text = literal.text;
+    std::optional<Text> name;
+    switch (use) {
+    case LiteralUse::EventName: name = tr.words.englishName(text); break;
+    case LiteralUse::ElementName:
+    case LiteralUse::AttributeName: name = tr.elementName(text); break;
+    case LiteralUse::StyleProperty: name = tr.styleName(text); break;
+    case LiteralUse::StyleValue: return tr.styleText(text);
+    case LiteralUse::Selector: return tr.selector(text);
+    case LiteralUse::UserText: break;
+    }
+    if (name) return *name;
+    return holdsMarkup(text) ? tr.markup(text) : text;
+}
+
+// The slot number at t[i...] ("◆" digits "◆"), and the slot's length.
+std::optional<std::pair<std::size_t, std::size_t>> slotAt(TextView t, std::size_t i) {
+    if (!t.substr(i).starts_with(kLiteralSlot)) return std::nullopt;
+    std::size_t j = i + kLiteralSlot.size(), number = 0;
+    const std::size_t digits = j;
+    while (j < t.size() && t[j] >= '0' && t[j] <= '9' && j - digits < 9) number = number * 10 + (t[j++] - '0');
+    if (j == digits || !t.substr(j).starts_with(kLiteralSlot)) return std::nullopt;
+    return std::pair{number, j + kLiteralSlot.size() - i};
+}
+
+}  // namespace
+
+Text translateScriptKeepingUserText(TextView code, const ScriptTranslators& tr) {
+    std::vector<HeldLiteral> held;
+    const Text english = tr.code(ScriptHolder(code, tr.words).run(held));
+    if (held.empty()) return english;
+    Text out;
+    out.reserve(english.size() + code.size());
+    for (std::size_t i = 0; i < english.size();) {
+        const auto slot = slotAt(english, i);
+        if (!slot || slot->first >= held.size()) {
+            out += TextView(english).substr(i, widthAt(english, i));
+            i += widthAt(english, i);
+            continue;
+        }
+        const HeldLiteral& literal = held[slot->first];
+        if (literal.kind == HeldLiteral::Name) out += literal.text;
+        else if (literal.kind == HeldLiteral::TemplateText) out += holdsMarkup(literal.text) ? tr.markup(literal.text) : literal.text;
+        else {
+            const TextView before = out.empty() ? TextView() : TextView(out).substr(0, out.size() - 1);
+            out += literalText(literal, literalUseAfter(before), tr);
+        }
+        i += slot->second;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- tags
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The ASCII attribute name that ends just before a value's slot in a
+// cleaned tag: back over the quote, "=" and spaces.
+TextView attributeBefore(TextView tag, std::size_t slot) {
+    std::size_t end = slot;
+    while (end > 0 && (tag[end - 1] == '"' || tag[end - 1] == '\'' || tag[end - 1] == '=' || isSpace(tag[end - 1]))) --end;
+    std::size_t start = end;
+    while (start > 0 && (isAsciiNameByte(tag[start - 1]) || tag[start - 1] == '-')) --start;
+    return tag.substr(start, end - start);
+}
+
+bool onlySpaces(TextView t) { return std::ranges::all_of(t, [](char c) { return c == ' '; }); }
+
+struct HeldValue {
+    Text text;
+    bool pair = false;  // already English: a whole keyword pair
+};
+
+}  // namespace
+
+Text translateTagKeepingValues(TextView content, const TagTranslators& tr) {
+    Text names;
+    std::vector<HeldValue> values;
+    std::size_t copied = 0, nameStart = 0;
+    for (std::size_t i = 0; i < content.size(); i += widthAt(content, i)) {
+        if (isSpace(content[i])) nameStart = i + 1;
+        if (content[i] != '=') continue;
+        std::size_t v = i + 1;
+        while (v < content.size() && isSpace(content[v])) ++v;
+        if (v >= content.size()) break;
+        const char quote = content[v] == '"' || content[v] == '\'' ? content[v] : '\0';
+        std::size_t end = quote ? content.find(quote, v + 1) : v;  // a quote byte is never a trailing byte
+        if (!quote)
+            while (end < content.size() && !isSpace(content[end])) end += widthAt(content, end);
+        const bool closed = quote && end != TextView::npos;
+        if (quote && !closed) end = content.size();
+        const std::size_t textStart = quote ? v + 1 : v;
+        const TextView value = content.substr(textStart, end - textStart);
+        if (value.empty() || onlySpaces(value)) continue;  // the clean-up drops an empty value
+        // A whole keyword value: the pair of the attribute word just before "=".
+        std::optional<Text> pair;
+        std::size_t pairName = nameStart;
+        while (closed && pairName < i) {
+            pair = tr.keywordPair(concat(content.substr(pairName, i - pairName), "=\"", value, "\""));
+            if (pair) break;
+            pairName += widthAt(content, pairName);
+        }
+        if (pair) {
+            if (quote == '\'') std::ranges::replace(*pair, '"', '\'');
+            names += content.substr(copied, pairName - copied);
+            names += ' ';
+            names += kQuotedValueMark;
+            values.push_back({std::move(*pair), true});
+        } else {
+            names += content.substr(copied, textStart - copied);
+            names += kQuotedValueMark;
+            if (closed) names += quote;
+            values.push_back({Text(value), false});
+        }
+        copied = closed ? end + 1 : end;
+        i = copied - 1;
+        nameStart = copied;
+    }
+    names += content.substr(copied);
+    const Text tag = tr.cleanUp(concat("<", tr.names(names), ">"));
+    Text out;
+    std::size_t next = 0, from = 0;
+    for (std::size_t at = tag.find(kQuotedValueMark); at != Text::npos && next < values.size();
+         at = tag.find(kQuotedValueMark, from)) {
+        out += TextView(tag).substr(from, at - from);
+        const HeldValue& value = values[next++];
+        const TextView attribute = attributeBefore(tag, at);
+        if (value.pair) out += value.text;
+        else if (attribute == "style") out += tr.styleText(value.text);
+        else if (attribute.size() > 2 && attribute.starts_with("on")) out += tr.script(value.text);
+        else out += value.text;
+        from = at + kQuotedValueMark.size();
+    }
+    out += TextView(tag).substr(from);
+    return out;
+}
+
+// ---------------------------------------------------------------- style sheets
+
+namespace {
+
+// Where the text from i on meets its first "{", "}" or ";" outside quotes.
+std::size_t nextCssStop(TextView t, std::size_t i) {
+    for (; i < t.size(); i += widthAt(t, i)) {
+        const char c = t[i];
+        if (c == '{' || c == '}' || c == ';') return i;
+        if (c == '"' || c == '\'') {
+            const std::size_t close = t.find(c, i + 1);
+            if (close != TextView::npos) i = close;
+        }
+    }
+    return t.size();
+}
+
+bool startsCssName(TextView t, std::size_t i) {
+    if (i >= t.size()) return false;
+    const char c = t[i];
+    return isChineseAt(t, i) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeSelector) {
+    Text rest;
+    std::vector<Text> held;
+    const auto hold = [&](TextView kept) {
+        rest += kQuotedValueMark;
+        held.emplace_back(kept);
+    };
+    std::size_t stop = TextView::npos;  // the next "{", "}" or ";" once looked for
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            const std::size_t close = text.find(c, i + 1);
+            if (close != TextView::npos) {
+                rest += c;
+                if (close > i + 1) hold(text.substr(i + 1, close - i - 1));
+                rest += c;
+                i = close + 1;
+                continue;
+            }
+        } else if ((c == '.' || c == '#') && startsCssName(text, i + 1)) {
+            if (!wholeSelector && (stop == TextView::npos || stop < i)) stop = nextCssStop(text, i);
+            if (wholeSelector || (stop < text.size() && text[stop] == '{')) {  // a selector: the name is the user's
+                std::size_t end = i + 1;
+                while (end < text.size() && (isNameAt(text, end) || text[end] == '-')) end += widthAt(text, end);
+                rest += c;
+                hold(text.substr(i + 1, end - i - 1));
+                i = end;
+                continue;
+            }
+        }
+        rest += text.substr(i, widthAt(text, i));
+        i += widthAt(text, i);
+    }
+    if (held.empty()) return css(rest);
+    const Text translated = css(rest);
+    Text out;
+    std::size_t next = 0, from = 0;
+    for (std::size_t at = translated.find(kQuotedValueMark); at != Text::npos && next < held.size();
+         at = translated.find(kQuotedValueMark, from)) {
+        out += TextView(translated).substr(from, at - from);
+        out += held[next++];
+        from = at + kQuotedValueMark.size();
+    }
+    out += TextView(translated).substr(from);
+    return out;
+}
+
+}  // namespace lorvex

@@ -1,0 +1,125 @@
+// What of the user's own text a Chinese-to-English translation keeps as
+// written, in one place.
+//
+// The vocabulary is applied by plain replacement, so without care it would
+// reach into the texts a user writes for readers and into the names a user
+// gives: button labels in strings, attribute values, class names. The rule:
+//
+// - Script strings (the text inside string literals and the text parts of
+//   template literals) come out as written, except
+//   - a string that holds markup ("<段落>你好</段落>"): its tags are
+//     translated as markup;
+//   - a string that is exactly one vocabulary name where a script API
+//     expects a name (LiteralUse below: event names for adding and removing
+//     listeners, element names for creating and finding elements, attribute
+//     names for the attribute methods, CSS property names and values given
+//     to the style object): the English name;
+//   - a CSS selector given to a finder: translated as a selector.
+// - Names in script code: a run of Chinese that the vocabulary cannot read
+//   as its own words, or a keyword directly followed by Chinese that does
+//   not begin another keyword, a literal or a built-in object ("返回值",
+//   "删除按钮", "如果值"), is one name and comes out as written.
+// - Attribute values come out as written, except the value of a style
+//   attribute (CSS), of an event-handler attribute (script), and a whole
+//   value that is one keyword of an attribute that takes keywords
+//   (类型="密码" or 类型='密码' as type="password").
+// - In style sheets the class and id names of selectors and quoted strings
+//   come out as written; everything else is CSS.
+//
+// The translators plug in how they translate the rest, so that the shipped
+// translators and the straightforward ones of the tests keep the same rule.
+#pragma once
+
+#include "langdata/language_data.h"
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lorvex {
+
+using TextRewrite = std::function<Text(TextView)>;
+using NameLookup = std::function<std::optional<Text>(TextView)>;
+
+// What a string literal is, by the English code just before it.
+enum class LiteralUse {
+    UserText,       // the user's text
+    EventName,      // addEventListener("点击", ...)
+    ElementName,    // createElement("段落")
+    AttributeName,  // setAttribute("类名", ...)
+    StyleProperty,  // style.setProperty("颜色", ...)
+    StyleValue,     // style.color = "红色", style.setProperty("颜色", "红色")
+    Selector,       // querySelector("区块.列表:悬停")
+};
+
+// The use of a literal whose opening quote follows `before` (English code).
+LiteralUse literalUseAfter(TextView before);
+
+// Whether a string holds markup: a "<" or "</" directly followed by a name,
+// and a ">" after it.
+bool holdsMarkup(TextView literal);
+
+// The script vocabulary's words as the name rule reads them, from the three
+// command tables.
+class ScriptWords {
+public:
+    ScriptWords(const CommandTable& a, const CommandTable& b, const CommandTable& c);
+
+    // Whether a run of name characters (Chinese, ASCII letters, digits, "_"
+    // and "$") is one name of the user's.
+    bool isUserName(TextView run) const;
+    // The English of a script word that is a plain name ("点击" -> "click").
+    std::optional<Text> englishName(TextView word) const;
+    // The longest operator word at the start of text (0 without one):
+    // operator words ("大于", "属于") end a name.
+    std::size_t operatorWordAt(TextView text) const;
+
+private:
+    bool segments(TextView run) const;
+    std::size_t longestAt(const std::unordered_set<Text>& set, TextView text) const;
+
+    std::unordered_set<Text> words_;       // every run of name characters in the tables' Chinese
+    std::unordered_set<Text> keywords_;    // words that bring a space back: 返回, 如果
+    std::unordered_set<Text> splitters_;   // a keyword followed by one of these is two words
+    std::unordered_set<Text> operators_;   // 大于, 属于
+    std::unordered_set<Text> commandHeads_;  // first fragments of multi-fragment commands
+    std::unordered_set<Text> commandParts_;  // name runs of every fragment
+    std::unordered_map<Text, Text> names_;   // single words with a plain English name
+    std::size_t longest_ = 0;
+};
+
+// How the rest of a script is translated around the user's text.
+struct ScriptTranslators {
+    const ScriptWords& words;
+    TextRewrite code;         // the Chinese-to-English core
+    NameLookup elementName;   // an element or attribute word: its English name
+    NameLookup styleName;     // a CSS property word: its English name
+    TextRewrite styleText;    // CSS values and declarations
+    TextRewrite selector;     // a selector
+    TextRewrite markup;       // markup inside a string
+};
+
+// Script code: literals and user names held out, the rest through
+// translators.code, then each literal put back as the rule says.
+Text translateScriptKeepingUserText(TextView code, const ScriptTranslators& translators);
+
+// How the names of a tag are translated around its values.
+struct TagTranslators {
+    NameLookup keywordPair;   // "类型=\"密码\"" -> "type=\"password\"", or none
+    TextRewrite names;        // the content with its values held out
+    TextRewrite cleanUp;      // the rebuilt tag "<" ... ">"
+    TextRewrite styleText;    // a style attribute's value
+    TextRewrite script;       // an event-handler attribute's value
+};
+
+// One tag "<" content ">" in English: names translated, values as the rule
+// says, cleaned up.
+Text translateTagKeepingValues(TextView content, const TagTranslators& translators);
+
+// CSS text (a style sheet, a style block, a style value): quoted strings and
+// the class and id names of selectors held out, the rest through css. With
+// wholeSelector the text is one selector (as given to a finder).
+Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeSelector = false);
+
+}  // namespace lorvex
