@@ -352,15 +352,16 @@ struct Hole {
     bool toEnglish;
     DocumentKind kind;
     const char* document;
-    bool inScriptCode;  // to English, full-width forms there become ASCII on purpose
+    bool inScriptCode;  // to English, full-width forms in code (not in strings) become ASCII on purpose
 };
 
 const Hole kHoles[] = {
     {true, DocumentKind::WebPage, "《段落》正文{}正文《。段落》《客户脚本》变量 甲 = 1;《。客户脚本》", false},
     {true, DocumentKind::WebPage, "《段落 标题=\"值{}值\" 样式=\"颜色：红色；\"》文《。段落》《客户脚本》变量 甲;《。客户脚本》", false},
-    {true, DocumentKind::WebPage, "《段落》文《。段落》《客户脚本》变量 甲 = \"串{}串\";《。客户脚本》", true},
+    {true, DocumentKind::WebPage, "《段落》文《。段落》《客户脚本》变量 甲 = \"串{}串\";《。客户脚本》", false},
+    {true, DocumentKind::WebPage, "《段落》文《。段落》《客户脚本》变量 甲 = 1{}2;《。客户脚本》", true},
     {true, DocumentKind::WebPage, "《段落》@@原{}样@@《。段落》", false},
-    {true, DocumentKind::Script, "变量 甲 = \"串{}串\"; 弹出(甲);", true},
+    {true, DocumentKind::Script, "变量 甲 = \"串{}串\"; 弹出(甲);", false},
     {true, DocumentKind::StyleSheet, "段落 { 颜色: 红色; } 段落 { 字体: \"宋{}体\"; }", false},
     {false, DocumentKind::WebPage, "<p>text {} text</p><script>var a = 1;</script>", false},
     {false, DocumentKind::WebPage, "<p title=\"v {} v\" style=\"color:red\">x</p><script>var a;</script>", false},

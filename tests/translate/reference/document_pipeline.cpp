@@ -52,8 +52,8 @@ Text convertBrackets(TextView input, const LanguageData& data) {
 
 Text translateByKind(TextView x, DocumentKind kind, const LanguageData& data) {
     switch (kind) {
-    case DocumentKind::Script: return replace(translateToEnglish(x, data), ">;", ">");
-    case DocumentKind::StyleSheet: return translateCssTerms(x, data);
+    case DocumentKind::Script: return replace(translateScript(x, data), ">;", ">");
+    case DocumentKind::StyleSheet: return translateStyleSheet(x, data);
     case DocumentKind::WebPage: break;
     }
     return translateWebPage(x, data);

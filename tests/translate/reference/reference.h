@@ -1,8 +1,9 @@
 // The straightforward translators, kept as they were first written: one full
 // replacement pass per dictionary entry or table entry, a full sweep after
 // every substitution, every entry scanned for nesting at every candidate.
-// Of the program they use only the GBK text operations, the tables and the
-// translators' bounds; everything between (gaps and templates, held spans,
+// Of the program they use only the GBK text operations, the tables, the
+// translators' bounds and the rule of what stays the user's text
+// (translate/user_text.h, which they drive with their own replacements); everything between (gaps and templates, held spans,
 // script bodies, tags and style blocks, the clean-up of tags, the width
 // conversions) is written here again, plainly, so a fault there shows.
 // The shipped translators must give the same bytes; the differential tests
@@ -12,6 +13,7 @@
 #include "langdata/language_data.h"
 #include "translate/command_match.h"
 #include "translate/document_pipeline.h"
+#include "translate/user_text.h"
 
 #include <optional>
 
@@ -46,7 +48,10 @@ bool holdsInnerMatch(TextView w, const CommandTable& table, const CommandMatch& 
 
 Text translateWebPage(TextView page, const LanguageData& data);
 Text translateCssTerms(TextView text, const LanguageData& data);
-Text translateTagContent(TextView content, const LanguageData& data);
+// A tag's names with its values held out: the style word, then the HTML terms.
+Text translateTagContent(TextView names, const LanguageData& data);
+Text translateScript(TextView code, const LanguageData& data);
+Text translateStyleSheet(TextView text, const LanguageData& data);
 Text cleanUpTag(TextView tag);
 
 DocumentTranslation translateDocument(TextView input, DocumentKind kind, const LanguageData& data,

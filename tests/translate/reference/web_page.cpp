@@ -78,7 +78,7 @@ Text translateScripts(TextView page, const LanguageData& data) {
         if (!last) bodies += concat(mid(cut.back().script, 8, len(piece)), "</scoooript>");
         else if (!piece.empty()) bodies += "</scoooript>";
     }
-    const TextList translated = split(translateToEnglish(bodies, data), "</scoooript>");
+    const TextList translated = split(translateScript(bodies, data), "</scoooript>");
     Text out;
     for (std::size_t i = 0; i < cut.size(); ++i) {
         out += replace(cut[i].outside, gbk::kWhiteStar);
@@ -98,51 +98,73 @@ Text applyTerms(TextView text, const TextList& keys, const TextList& values, Tex
     return translated;
 }
 
-// Style values and style blocks: full-width colons and semicolons to ASCII,
-// then the CSS terms.
-Text translateStyleText(TextView text, const LanguageData& data) {
+// The value of the first key equal to word.
+NameLookup firstEqual(const TextList& keys, const TextList& values) {
+    return [&keys, &values](TextView word) -> std::optional<Text> {
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i)
+            if (keys[i] == word) return values[i];
+        return std::nullopt;
+    };
+}
+
+// Full-width colons and semicolons to ASCII, then the CSS terms.
+Text cssText(TextView text, const LanguageData& data) {
     const Text ascii = replace(replace(text, gbk::kFullWidthColon, ":"), gbk::kFullWidthSemicolon, ";");
     return translateCssTerms(ascii, data);
 }
 
 // Names joined by a hyphen that hold a Chinese character (data-标题) are
-// the user's: taken out of the tag before the terms, put back after the
-// clean-up, each where it stood.
+// the user's: taken out of a tag's names before the terms, put back after
+// them, each where it stood.
+Text translateNamesKeepingChineseHyphenated(TextView content, const LanguageData& data) {
+    const auto nameAt = [&](std::size_t i) -> std::size_t {  // the width of a name character at i, or 0
+        const auto c = static_cast<unsigned char>(content[i]);
+        if (isLeadByte(c) && i + 1 < content.size()) return ((c >= 0x81 && c <= 0xA0) || c >= 0xB0) ? 2 : 0;
+        return (std::isalnum(c) || c == '_' || c == '-') ? 1 : 0;
+    };
+    Text rest, names;
+    std::size_t i = 0;
+    while (i < content.size()) {
+        std::size_t end = i;
+        while (end < content.size() && nameAt(end) > 0) end += nameAt(end);
+        if (end == i) {
+            const std::size_t w = isLeadByte(static_cast<unsigned char>(content[i])) && i + 1 < content.size() ? 2 : 1;
+            rest += content.substr(i, w);
+            i += w;
+            continue;
+        }
+        const Text name(content.substr(i, end - i));
+        bool chinese = false, hyphen = false;
+        for (std::size_t k = 0; k < name.size(); k += isLeadByte(static_cast<unsigned char>(name[k])) ? 2 : 1) {
+            if (isLeadByte(static_cast<unsigned char>(name[k]))) chinese = true;
+            else if (name[k] == '-') hyphen = true;
+        }
+        if (chinese && hyphen) {
+            names += name + Text(gbk::kWhiteStar);
+            rest += gbk::kWhiteStar;
+        } else {
+            rest += name;
+        }
+        i = end;
+    }
+    Text tag = translateTagContent(rest, data);
+    if (!names.empty()) restoreHeld(tag, names, gbk::kWhiteStar);
+    return tag;
+}
+
+// Style values and style blocks, the user's strings and selector names kept.
+Text translateStyleText(TextView text, const LanguageData& data) {
+    return translateCssKeepingNames(text, [&](TextView rest) { return cssText(rest, data); });
+}
+
 Text translateTags(TextView markup, const LanguageData& data) {
     return rewriteEachBlock(markup, "<", ">", [&](TextView content) {
-        const auto nameAt = [&](std::size_t i) -> std::size_t {  // the width of a name character at i, or 0
-            const auto c = static_cast<unsigned char>(content[i]);
-            if (isLeadByte(c) && i + 1 < content.size()) return ((c >= 0x81 && c <= 0xA0) || c >= 0xB0) ? 2 : 0;
-            return (std::isalnum(c) || c == '_' || c == '-') ? 1 : 0;
-        };
-        Text rest, names;
-        std::size_t i = 0;
-        while (i < content.size()) {
-            std::size_t end = i;
-            while (end < content.size() && nameAt(end) > 0) end += nameAt(end);
-            if (end == i) {
-                const std::size_t w = isLeadByte(static_cast<unsigned char>(content[i])) && i + 1 < content.size() ? 2 : 1;
-                rest += content.substr(i, w);
-                i += w;
-                continue;
-            }
-            const Text name(content.substr(i, end - i));
-            bool chinese = false, hyphen = false;
-            for (std::size_t k = 0; k < name.size(); k += isLeadByte(static_cast<unsigned char>(name[k])) ? 2 : 1) {
-                if (isLeadByte(static_cast<unsigned char>(name[k]))) chinese = true;
-                else if (name[k] == '-') hyphen = true;
-            }
-            if (chinese && hyphen) {
-                names += name + Text(gbk::kWhiteStar);
-                rest += gbk::kWhiteStar;
-            } else {
-                rest += name;
-            }
-            i = end;
-        }
-        Text tag = cleanUpTag(concat("<", translateTagContent(rest, data), ">"));
-        if (!names.empty()) restoreHeld(tag, names, gbk::kWhiteStar);
-        return tag;
+        return translateTagKeepingValues(
+            content, {.keywordPair = firstEqual(data.htmlTermKeys, data.htmlTermValues),
+                      .names = [&](TextView names) { return translateNamesKeepingChineseHyphenated(names, data); },
+                      .cleanUp = cleanUpTag,
+                      .styleText = [&](TextView value) { return translateStyleText(value, data); },
+                      .script = [&](TextView value) { return translateScript(value, data); }});
     });
 }
 
@@ -152,18 +174,34 @@ Text translateCssTerms(TextView text, const LanguageData& data) {
     return applyTerms(text, data.cssTermKeys, data.cssTermValues, "", "");
 }
 
-Text translateTagContent(TextView content, const LanguageData& data) {
+Text translateTagContent(TextView names, const LanguageData& data) {
     // 样式 is the style attribute, except in 样式表.
     Text tag;
     Pos at = 1;
-    for (Pos p; (p = find(content, gbk::kStyleWord, at)) != kNotFound; at = p + 4) {
-        tag += mid(content, at, p - at);
-        tag += mid(content, p, 6) == gbk::kStyleSheetWord ? Text(gbk::kStyleWord) : Text(" style=");
+    for (Pos p; (p = find(names, gbk::kStyleWord, at)) != kNotFound; at = p + 4) {
+        tag += mid(names, at, p - at);
+        tag += mid(names, p, 6) == gbk::kStyleSheetWord ? Text(gbk::kStyleWord) : Text(" style=");
     }
-    tag = replace(tag + mid(content, at, kAll), "STYLE", "style");
-    const TextList pieces = split(tag, "style");
-    if (pieces.size() == 2) tag = concat(pieces[0], "style", translateStyleText(pieces[1], data));
+    tag = replace(tag + mid(names, at, kAll), "STYLE", "style");
     return applyTerms(tag, data.htmlTermKeys, data.htmlTermValues, " ", "=");
+}
+
+Text translateScript(TextView code, const LanguageData& data) {
+    const ScriptWords words(data.commandTableA, data.commandTableB, data.commandTableC);
+    return translateScriptKeepingUserText(
+        code, {.words = words,
+               .code = [&](TextView rest) { return translateToEnglish(rest, data); },
+               .elementName = firstEqual(data.htmlTermKeys, data.htmlTermValues),
+               .styleName = firstEqual(data.cssTermKeys, data.cssTermValues),
+               .styleText = [&](TextView value) { return translateStyleText(value, data); },
+               .selector = [&](TextView selector) {
+                   return translateCssKeepingNames(selector, [&](TextView rest) { return cssText(rest, data); }, true);
+               },
+               .markup = [&](TextView markup) { return translateTags(markup, data); }});
+}
+
+Text translateStyleSheet(TextView text, const LanguageData& data) {
+    return translateCssKeepingNames(text, [&](TextView rest) { return translateCssTerms(rest, data); });
 }
 
 // The repairs of a translated tag, each a replace-all pass in this order:
