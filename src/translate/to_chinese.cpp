@@ -198,13 +198,35 @@ void holdStyleAttributeLiterals(Text& tails, Text& held, TextView separator) {
     tails = std::move(out);
 }
 
+void translateTags(Text& text, const PreparedVocabulary& vocabulary);
+
+// Script code: the user's strings kept as written (user_text.h). A literal
+// that is a name of markup or CSS is joined as markup names are.
 Text translateScriptCode(TextView code, const PreparedVocabulary& vocabulary) {
-    return unmarkJoined(vocabulary.jsToChinese.apply(joinNames(code, kScriptNameCharacters)));
+    const TextRewrite css = [&](TextView text) {
+        return vocabulary.cssToChinese.apply(joinNames(text, kMarkupNameCharacters));
+    };
+    return unmarkJoined(translateScriptToChinese(
+        joinNames(code, kScriptNameCharacters),
+        {.words = vocabulary.scriptWords,
+         .code = [&](TextView text) { return vocabulary.jsToChinese.apply(text); },
+         .scriptName = [&](TextView text) { return vocabulary.jsToChinese.apply(text); },
+         .markupName = [&](TextView text) {
+             return vocabulary.htmlUnquotedToChinese.apply(joinNames(text, kMarkupNameCharacters));
+         },
+         .styleText = css,
+         .selector = [&](TextView text) {
+             return translateCssKeepingNames(replace(text, kLetterMark),
+                                             [&](TextView rest) { return css(wrapLetterRuns(rest)); }, true);
+         },
+         .markup = [&](TextView text) {
+             Text markup(joinNames(text, kMarkupNameCharacters));
+             translateTags(markup, vocabulary);
+             return markup;
+         }}));
 }
 
-// Style sheet text: literals are held, then the selector of every rule after
-// the first, so the dictionary translates rule bodies and the first selector.
-Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
+Text translateStyleRules(TextView css, const PreparedVocabulary& vocabulary) {
     Text text, literals;
     holdCssLiterals(css, text, literals, kQuotedValueMark);
     Text selectors;
@@ -254,6 +276,15 @@ Text translateScripts(TextView pieces, const PreparedVocabulary& vocabulary) {
         return true;
     });
     return translated;
+}
+
+// Style sheet text: the class and id names of selectors are the user's
+// (user_text.h); literals are held, then the selector of every rule after
+// the first, so the dictionary translates rule bodies and the first selector.
+Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
+    return translateCssKeepingNames(replace(css, kLetterMark), [&](TextView rest) {
+        return translateStyleRules(wrapLetterRuns(rest), vocabulary);
+    });
 }
 
 // The bodies held by holdElementBodies, each translated alone.

@@ -179,6 +179,10 @@ std::size_t ScriptWords::longestAt(const std::unordered_set<Text>& set, TextView
 
 std::size_t ScriptWords::operatorWordAt(TextView text) const { return longestAt(operators_, text); }
 
+bool ScriptWords::keepsApart(TextView keyword, TextView next) const {
+    return keywords_.contains(Text(keyword)) && !next.empty() && isChineseAt(next, 0) && longestAt(splitters_, next) == 0;
+}
+
 std::optional<Text> ScriptWords::englishName(TextView word) const {
     const auto found = names_.find(Text(word));
     if (found == names_.end()) return std::nullopt;
@@ -219,13 +223,19 @@ namespace {
 struct HeldLiteral {
     enum Kind { Name, String, TemplateText } kind;
     Text text;
+    LiteralUse use = LiteralUse::UserText;  // backwards: found from the English before it
 };
 
 // Walks script code, copying it with each literal and user name replaced by
 // "◆" number "◆".
 class ScriptHolder {
 public:
-    ScriptHolder(TextView code, const ScriptWords& words) : t_(code), words_(words) { out_.reserve(code.size()); }
+    // Backwards (wrapped English code) no names are held, and each string's
+    // use is read from the code before it.
+    ScriptHolder(TextView code, const ScriptWords& words, bool backwards = false)
+        : t_(code), words_(words), backwards_(backwards) {
+        out_.reserve(code.size());
+    }
 
     Text run(std::vector<HeldLiteral>& held) {
         scanCode(false);
@@ -248,7 +258,16 @@ private:
         out_ += kLiteralSlot;
         out_ += std::to_string(held_.size());
         out_ += kLiteralSlot;
-        held_.push_back({kind, Text(text)});
+        held_.push_back({kind, Text(text), backwards_ && kind == HeldLiteral::String ? useBefore(i_) : LiteralUse::UserText});
+    }
+
+    // The use of a string whose quote is at `quote`, by the last stretch of
+    // code before it (from a byte that is one character on its own, so the
+    // stretch starts on a character), its letter marks taken out.
+    LiteralUse useBefore(std::size_t quote) const {
+        std::size_t from = quote > 160 ? quote - 160 : 0;
+        while (from > 0 && from < quote && static_cast<unsigned char>(t_[from - 1]) >= 0x40) ++from;
+        return literalUseAfter(replace(t_.substr(from, quote - from), gbk::kLetterMark));
     }
 
     // Code up to the end, or (inBraces) up to the "}" that closes "${".
@@ -262,7 +281,7 @@ private:
             else if (c == '"' || c == '\'') { if (!scanString(c)) copy(1); }
             else if (c == '`') { if (!scanTemplate()) copy(1); }
             else if (inBraces && c == '}' && depth == 0) return;
-            else if (isNameAt(t_, i_)) scanName();
+            else if (!backwards_ && isNameAt(t_, i_)) scanName();
             else {
                 depth += c == '{' ? 1 : c == '}' ? -1 : 0;
                 copy(widthAt(t_, i_));
@@ -333,6 +352,7 @@ private:
 
     TextView t_;
     const ScriptWords& words_;
+    bool backwards_;
     std::size_t i_ = 0;
     Text out_;
     std::vector<HeldLiteral> held_;
@@ -364,31 +384,92 @@ std::optional<std::pair<std::size_t, std::size_t>> slotAt(TextView t, std::size_
     return std::pair{number, j + kLiteralSlot.size() - i};
 }
 
+// The translated code with each slot replaced by what `literal` makes of
+// its held literal (given the text so far).
+Text putLiteralsBack(TextView translated, const std::vector<HeldLiteral>& held,
+                     const std::function<Text(const HeldLiteral&, TextView before)>& literal) {
+    Text out;
+    out.reserve(translated.size() * 2);
+    for (std::size_t i = 0; i < translated.size();) {
+        const auto slot = slotAt(translated, i);
+        if (!slot || slot->first >= held.size()) {
+            out += translated.substr(i, widthAt(translated, i));
+            i += widthAt(translated, i);
+            continue;
+        }
+        out += literal(held[slot->first], out);
+        i += slot->second;
+    }
+    return out;
+}
+
 }  // namespace
 
 Text translateScriptKeepingUserText(TextView code, const ScriptTranslators& tr) {
     std::vector<HeldLiteral> held;
     const Text english = tr.code(ScriptHolder(code, tr.words).run(held));
     if (held.empty()) return english;
+    return putLiteralsBack(english, held, [&](const HeldLiteral& literal, TextView out) -> Text {
+        if (literal.kind == HeldLiteral::Name) return literal.text;
+        if (literal.kind == HeldLiteral::TemplateText) return holdsMarkup(literal.text) ? tr.markup(literal.text) : literal.text;
+        const TextView before = out.empty() ? TextView() : out.substr(0, out.size() - 1);
+        return literalText(literal, literalUseAfter(before), tr);
+    });
+}
+
+namespace {
+
+// Whether a translation is one translated word "△" word "△".
+bool isOneWord(TextView t) {
+    const TextView mark = gbk::kWordMark;
+    return t.size() > 2 * mark.size() && t.starts_with(mark) && t.ends_with(mark) &&
+           find(t.substr(mark.size(), t.size() - 2 * mark.size()), mark) == kNotFound;
+}
+
+// A space between a translated keyword and a word it must not join gets a
+// letter mark before it, which keeps the words apart until the marks go.
+Text keepKeywordsApart(TextView text, const ScriptWords& words) {
+    const Text between = concat(gbk::kWordMark, " ", gbk::kWordMark);
+    if (find(text, between) == kNotFound) return Text(text);
+    const TextView mark = gbk::kWordMark;
     Text out;
-    out.reserve(english.size() + code.size());
-    for (std::size_t i = 0; i < english.size();) {
-        const auto slot = slotAt(english, i);
-        if (!slot || slot->first >= held.size()) {
-            out += TextView(english).substr(i, widthAt(english, i));
-            i += widthAt(english, i);
-            continue;
-        }
-        const HeldLiteral& literal = held[slot->first];
-        if (literal.kind == HeldLiteral::Name) out += literal.text;
-        else if (literal.kind == HeldLiteral::TemplateText) out += holdsMarkup(literal.text) ? tr.markup(literal.text) : literal.text;
-        else {
-            const TextView before = out.empty() ? TextView() : TextView(out).substr(0, out.size() - 1);
-            out += literalText(literal, literalUseAfter(before), tr);
-        }
-        i += slot->second;
+    Pos copied = 1;
+    for (Pos at = find(text, between); at != kNotFound; at = find(text, between, at + len(mark))) {
+        const Pos leftStart = findBack(text.substr(0, static_cast<std::size_t>(at - 1)), mark);
+        const Pos rightStart = at + len(mark) + 1 + len(mark);
+        const Pos rightEnd = find(text, mark, rightStart);
+        if (leftStart == kNotFound || rightEnd == kNotFound) continue;
+        const TextView left = midView(text, leftStart + len(mark), at - leftStart - len(mark));
+        if (!words.keepsApart(left, midView(text, rightStart, rightEnd - rightStart))) continue;
+        out += midView(text, copied, at + len(mark) - copied);
+        out += gbk::kLetterMark;
+        copied = at + len(mark);
     }
+    out += midView(text, copied, kAll);
     return out;
+}
+
+}  // namespace
+
+Text translateScriptToChinese(TextView wrappedCode, const ScriptToChineseTranslators& tr) {
+    std::vector<HeldLiteral> held;
+    const Text chinese = keepKeywordsApart(tr.code(ScriptHolder(wrappedCode, tr.words, true).run(held)), tr.words);
+    if (held.empty()) return chinese;
+    return putLiteralsBack(chinese, held, [&](const HeldLiteral& literal, TextView) -> Text {
+        const Text& text = literal.text;
+        Text word;
+        switch (literal.use) {
+        case LiteralUse::EventName: word = tr.scriptName(text); break;
+        case LiteralUse::ElementName:
+        case LiteralUse::AttributeName: word = tr.markupName(text); break;
+        case LiteralUse::StyleProperty: word = tr.styleText(text); break;
+        case LiteralUse::StyleValue: return tr.styleText(text);
+        case LiteralUse::Selector: return tr.selector(text);
+        case LiteralUse::UserText: break;
+        }
+        if (isOneWord(word)) return word;
+        return holdsMarkup(replace(text, gbk::kLetterMark)) ? tr.markup(text) : text;
+    });
 }
 
 // ---------------------------------------------------------------- tags
@@ -482,15 +563,39 @@ Text translateTagKeepingValues(TextView content, const TagTranslators& tr) {
 
 namespace {
 
-// Where the text from i on meets its first "{", "}" or ";" outside quotes.
+// The closing quote of the CSS string opened at i (a backslash escapes the
+// next character), or npos when the line or the text ends first.
+std::size_t cssStringClose(TextView t, std::size_t i) {
+    for (std::size_t k = i + 1; k < t.size(); k += widthAt(t, k)) {
+        if (t[k] == t[i]) return k;
+        if (t[k] == '\n') return TextView::npos;
+        if (t[k] == '\\' && k + 1 < t.size()) ++k;
+    }
+    return TextView::npos;
+}
+
+// One past the end of the CSS comment that starts at i (the text's end when
+// it is not closed).
+std::size_t cssCommentEnd(TextView t, std::size_t i) {
+    const std::size_t close = t.find("*/", i + 2);  // neither byte trails a lead byte
+    return close == TextView::npos ? t.size() : close + 2;
+}
+
+// Where the text from i on meets its first "{", "}" or ";" outside strings
+// and comments.
 std::size_t nextCssStop(TextView t, std::size_t i) {
-    for (; i < t.size(); i += widthAt(t, i)) {
+    while (i < t.size()) {
         const char c = t[i];
         if (c == '{' || c == '}' || c == ';') return i;
+        if (t.substr(i).starts_with("/*")) {
+            i = cssCommentEnd(t, i);
+            continue;
+        }
         if (c == '"' || c == '\'') {
-            const std::size_t close = t.find(c, i + 1);
+            const std::size_t close = cssStringClose(t, i);
             if (close != TextView::npos) i = close;
         }
+        i += widthAt(t, i);
     }
     return t.size();
 }
@@ -507,14 +612,20 @@ Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeS
     Text rest;
     std::vector<Text> held;
     const auto hold = [&](TextView kept) {
-        rest += kQuotedValueMark;
+        rest += kLiteralSlot;
         held.emplace_back(kept);
     };
     std::size_t stop = TextView::npos;  // the next "{", "}" or ";" once looked for
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
+        if (text.substr(i).starts_with("/*")) {  // a comment is the user's too, and opens no string
+            const std::size_t end = cssCommentEnd(text, i);
+            rest += text.substr(i, end - i);
+            i = end;
+            continue;
+        }
         if (c == '"' || c == '\'') {
-            const std::size_t close = text.find(c, i + 1);
+            const std::size_t close = cssStringClose(text, i);
             if (close != TextView::npos) {
                 rest += c;
                 if (close > i + 1) hold(text.substr(i + 1, close - i - 1));
@@ -540,11 +651,11 @@ Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeS
     const Text translated = css(rest);
     Text out;
     std::size_t next = 0, from = 0;
-    for (std::size_t at = translated.find(kQuotedValueMark); at != Text::npos && next < held.size();
-         at = translated.find(kQuotedValueMark, from)) {
+    for (std::size_t at = translated.find(kLiteralSlot); at != Text::npos && next < held.size();
+         at = translated.find(kLiteralSlot, from)) {
         out += TextView(translated).substr(from, at - from);
         out += held[next++];
-        from = at + kQuotedValueMark.size();
+        from = at + kLiteralSlot.size();
     }
     out += TextView(translated).substr(from);
     return out;

@@ -74,6 +74,10 @@ public:
     // The longest operator word at the start of text (0 without one):
     // operator words ("大于", "属于") end a name.
     std::size_t operatorWordAt(TextView text) const;
+    // Whether one space must stay between a translated keyword and the
+    // translated word after it, so that the two do not read as one name
+    // ("返回 值", but "返回新建").
+    bool keepsApart(TextView keyword, TextView next) const;
 
 private:
     bool segments(TextView run) const;
@@ -103,6 +107,21 @@ struct ScriptTranslators {
 // Script code: literals and user names held out, the rest through
 // translators.code, then each literal put back as the rule says.
 Text translateScriptKeepingUserText(TextView code, const ScriptTranslators& translators);
+
+// The same rule backwards (English to Chinese, F2), on script code whose
+// letter runs are wrapped in "★": strings stay as written but for the same
+// exceptions, and a keyword keeps its space before a word it would join into
+// a name.
+struct ScriptToChineseTranslators {
+    const ScriptWords& words;
+    TextRewrite code;        // the script dictionary
+    TextRewrite scriptName;  // the script dictionary over a literal
+    TextRewrite markupName;  // the HTML dictionary over a literal
+    TextRewrite styleText;   // the CSS dictionary over a value
+    TextRewrite selector;    // a selector
+    TextRewrite markup;      // the tag pass over markup inside a string
+};
+Text translateScriptToChinese(TextView wrappedCode, const ScriptToChineseTranslators& translators);
 
 // How the names of a tag are translated around its values.
 struct TagTranslators {

@@ -53,8 +53,9 @@ TEST_F(ToChinese, Cases) {
         {"<input value \"x\">", "<输入框值\"x\">"},
         // Script code sees the script dictionary only: a "<" in it opens no tag.
         {"<script>if (a<B && c>d) x</script>", "<客户脚本>if (a<B && c>d) x</客户脚本>"},
+        // ... except the markup inside a string, which is markup.
         {"<script>var h = '<a href=\"x\">' + p.color;</script><a>",
-         "<客户脚本>变量 h = '<a href=\"x\">' + p.color;</客户脚本><链接>"},
+         "<客户脚本>变量 h = '<链接地址=\"x\">' + p.color;</客户脚本><链接>"},
         // A script's code runs to the first closing tag, as in a browser.
         {"<script>var a<script>var b</script>", "<客户脚本>变量 a<script>变量 b</客户脚本>"},
         {"<script>var a='</script>'</script>", "<客户脚本>变量 a='</客户脚本>'</客户脚本>"},

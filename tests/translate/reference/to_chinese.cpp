@@ -247,7 +247,7 @@ void translateTags(Text& text, const LanguageData& data) {
 
 // A style sheet: literals held, then the selector of every rule after the
 // first, so the dictionary translates rule bodies and the first selector.
-Text translateStyleText(TextView css, const LanguageData& data) {
+Text translateStyleRules(TextView css, const LanguageData& data) {
     Text literals;
     Text text = holdCssLiterals(css, literals, kQuotedValueMark);
     Text selectors;
@@ -258,9 +258,47 @@ Text translateStyleText(TextView css, const LanguageData& data) {
     return text;
 }
 
+// The class and id names of selectors stay the user's.
+Text translateStyleText(TextView css, const LanguageData& data) {
+    return translateCssKeepingNames(replace(css, kLetterMark), [&](TextView rest) {
+        return translateStyleRules(reference::wrapLetterRuns(rest), data);
+    });
+}
+
+Text withDictionary(TextView text, const std::vector<DictionaryEntry>& dictionary) {
+    Text translated(text);
+    applyDictionary(translated, dictionary);
+    return translated;
+}
+
+// Script code: the user's strings kept as written, by the same rule as the
+// shipped translator.
 Text translateScriptCode(TextView code, const LanguageData& data) {
-    Text text = joinNames(code, kScriptNameCharacters);
-    applyDictionary(text, joinedKeys(data.jsToChinese, kScriptNameCharacters));
+    const ScriptWords words(data.commandTableA, data.commandTableB, data.commandTableC);
+    const std::vector<DictionaryEntry> script = joinedKeys(data.jsToChinese, kScriptNameCharacters);
+    const auto css = [&](TextView text) {
+        return withDictionary(joinNames(text, kMarkupNameCharacters), joinedKeys(data.cssToChinese));
+    };
+    const Text text = translateScriptToChinese(
+        joinNames(code, kScriptNameCharacters),
+        {.words = words,
+         .code = [&](TextView text) { return withDictionary(text, script); },
+         .scriptName = [&](TextView text) { return withDictionary(text, script); },
+         .markupName = [&](TextView text) {
+             Text name = joinNames(text, kMarkupNameCharacters);
+             applyUnquotedEntries(name, joinedKeys(data.htmlToChinese));
+             return name;
+         },
+         .styleText = css,
+         .selector = [&](TextView text) {
+             return translateCssKeepingNames(
+                 replace(text, kLetterMark), [&](TextView rest) { return css(reference::wrapLetterRuns(rest)); }, true);
+         },
+         .markup = [&](TextView text) {
+             Text markup = joinNames(text, kMarkupNameCharacters);
+             translateTags(markup, data);
+             return markup;
+         }});
     return replace(replace(joinTranslatedWords(text), kLetterMark), kWordMark);
 }
 
