@@ -283,7 +283,7 @@ Text translateScripts(TextView pieces, const PreparedVocabulary& vocabulary) {
 // the first, so the dictionary translates rule bodies and the first selector.
 Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
     return translateCssKeepingNames(replace(css, kLetterMark), [&](TextView rest) {
-        return translateStyleRules(wrapLetterRuns(rest), vocabulary);
+        return translateStyleRules(joinNames(wrapLetterRuns(rest), kMarkupNameCharacters), vocabulary);
     });
 }
 

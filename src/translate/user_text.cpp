@@ -56,6 +56,8 @@ bool isPlainName(TextView t) {
     return std::ranges::all_of(t, [](char c) { return isAsciiNameByte(c) && c != '$'; });
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 TextView trimRight(TextView t) {
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
     return t;
@@ -129,7 +131,7 @@ bool holdsMarkup(TextView literal) {
 // ---------------------------------------------------------------- names
 
 ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const CommandTable& c) {
-    const auto addRuns = [&](TextView chinese, std::unordered_set<Text>* also) {
+    const auto addRuns = [&](TextView chinese, WordSet* also) {
         for (Text& run : nameRuns(chinese)) {
             longest_ = std::max(longest_, run.size());
             if (also) also->insert(run);
@@ -151,6 +153,9 @@ ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const Com
             const std::size_t nameEnd = std::ranges::find_if_not(english, isAsciiNameByte) - english.begin();
             const TextView name = TextView(english).substr(0, nameEnd);
             if (spaceAfter) keywords_.insert(chinese);
+            if (spaceAfter && (name == "var" || name == "let" || name == "const" || name == "function" || name == "class"))
+                declarers_.insert(chinese);
+            if (spaceAfter && name == "new") newWords_.insert(chinese);
             const bool value = name == "true" || name == "false" || name == "null" || name == "undefined" || name == "this";
             if (spaceAfter || value || (name[0] >= 'A' && name[0] <= 'Z')) splitters_.insert(chinese);
             if (isPlainName(english)) names_.emplace(chinese, english);
@@ -166,43 +171,37 @@ ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const Com
     for (const Text& word : operators_) longest_ = std::max(longest_, word.size());
 }
 
-std::size_t ScriptWords::longestAt(const std::unordered_set<Text>& set, TextView text) const {
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 0; i < text.size() && i < longest_;) {
-        i += widthAt(text, i);
-        ends.push_back(i);
+std::size_t ScriptWords::longestAt(const WordSet& set, TextView text) const {
+    std::size_t longest = 0;
+    for (std::size_t end = 0; end < text.size() && end < longest_;) {
+        end += widthAt(text, end);
+        if (set.contains(text.substr(0, end))) longest = end;
     }
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end)
-        if (set.contains(Text(text.substr(0, *end)))) return *end;
-    return 0;
+    return longest;
 }
 
 std::size_t ScriptWords::operatorWordAt(TextView text) const { return longestAt(operators_, text); }
 
-bool ScriptWords::keepsApart(TextView keyword, TextView next) const {
-    return keywords_.contains(Text(keyword)) && !next.empty() && isChineseAt(next, 0) && longestAt(splitters_, next) == 0;
+bool ScriptWords::endsWithNew(TextView text) const {
+    text = trimRight(text);
+    return std::ranges::any_of(newWords_, [&](const Text& word) {
+        if (!text.ends_with(word)) return false;
+        // After a byte below 0x80 characters start again, so the word starts
+        // a character when an even run of high bytes stands before it.
+        std::size_t high = text.size() - word.size(), run = 0;
+        while (high > 0 && isLeadByte(static_cast<unsigned char>(text[high - 1]))) --high, ++run;
+        return run % 2 == 0;
+    });
+}
+
+bool ScriptWords::keepsApart(TextView word, TextView next) const {
+    return !keywords_.contains(word) || longestAt(splitters_, next) == 0;
 }
 
 std::optional<Text> ScriptWords::englishName(TextView word) const {
-    const auto found = names_.find(Text(word));
+    const auto found = names_.find(word);
     if (found == names_.end()) return std::nullopt;
     return found->second;
-}
-
-// Whether the run reads as words of the vocabulary, ASCII letters between
-// them free.
-bool ScriptWords::segments(TextView run) const {
-    std::vector<char> reached(run.size() + 1, 0);
-    reached[0] = 1;
-    for (std::size_t i = 0; i < run.size(); i += widthAt(run, i)) {
-        if (!reached[i]) continue;
-        if (isAsciiNameByte(run[i])) reached[i + 1] = 1;
-        for (std::size_t end = i; end < run.size() && end - i < longest_;) {
-            end += widthAt(run, end);
-            if (words_.contains(Text(run.substr(i, end - i)))) reached[end] = 1;
-        }
-    }
-    return reached[run.size()] != 0;
 }
 
 bool ScriptWords::isUserName(TextView run) const {
@@ -210,10 +209,15 @@ bool ScriptWords::isUserName(TextView run) const {
     // A command's fragment is the command's: its gaps are the user's.
     for (std::size_t i = 0; i < run.size(); i += widthAt(run, i))
         if (longestAt(commandParts_, run.substr(i)) != 0) return false;
-    if (!segments(run)) return true;
+    // A keyword reads as a keyword before a keyword, a literal or a built-in
+    // object ("返回真值", "新建日期") and before ASCII ("返回x"); before other
+    // Chinese it starts a name.
     const std::size_t keyword = longestAt(keywords_, run);
-    return keyword != 0 && keyword < run.size() && isChineseAt(run, keyword) &&
-           longestAt(splitters_, run.substr(keyword)) == 0;
+    if (keyword != 0 && keyword < run.size())
+        return isChineseAt(run, keyword) && longestAt(splitters_, run.substr(keyword)) == 0;
+    // One word of the vocabulary is the vocabulary's; anything else (words
+    // of it run together included: "计数值") is a name.
+    return !words_.contains(run);
 }
 
 // ---------------------------------------------------------------- scripts
@@ -235,6 +239,8 @@ public:
     ScriptHolder(TextView code, const ScriptWords& words, bool backwards = false)
         : t_(code), words_(words), backwards_(backwards) {
         out_.reserve(code.size());
+        if (backwards) collectDeclaredWords();
+        else collectDeclaredNames();
     }
 
     Text run(std::vector<HeldLiteral>& held) {
@@ -282,6 +288,8 @@ private:
             else if (c == '`') { if (!scanTemplate()) copy(1); }
             else if (inBraces && c == '}' && depth == 0) return;
             else if (!backwards_ && isNameAt(t_, i_)) scanName();
+            else if (const std::size_t end = backwards_ && !declared_.empty() ? wrappedWordEnd(i_) : 0; end != 0)
+                scanWrappedWord(end);
             else {
                 depth += c == '{' ? 1 : c == '}' ? -1 : 0;
                 copy(widthAt(t_, i_));
@@ -289,14 +297,75 @@ private:
         }
     }
 
+    // The end of the run of name characters at i, cut at operator words.
+    std::size_t nameEnd(std::size_t i) const {
+        std::size_t j = i;
+        while (j < t_.size() && isNameAt(t_, j) && (j == i || words_.operatorWordAt(t_.substr(j)) == 0))
+            j += widthAt(t_, j);
+        return j;
+    }
+
+    // Every name after a declaring keyword and a space.
+    void collectDeclaredNames() {
+        for (std::size_t i = 0; i < t_.size(); i += widthAt(t_, i)) {
+            if (!isChineseAt(t_, i) || (i > 0 && isAsciiNameByte(t_[i - 1]))) continue;
+            const std::size_t keyword = words_.declarerAt(t_.substr(i));
+            if (keyword == 0 || i + keyword >= t_.size() || !isSpace(t_[i + keyword])) continue;
+            std::size_t name = i + keyword;
+            while (name < t_.size() && isSpace(t_[name])) ++name;
+            if (name < t_.size() && isNameAt(t_, name)) declared_.emplace(t_.substr(name, nameEnd(name) - name));
+        }
+    }
+
+    // Backwards: every letter run "★" name "★" after a declaring keyword
+    // and a space.
+    void collectDeclaredWords() {
+        for (const TextView keyword : {"var", "let", "const", "function", "class"}) {
+            const Text declarer = concat(gbk::kLetterMark, keyword, gbk::kLetterMark);
+            for (Pos at = find(t_, declarer); at != kNotFound; at = find(t_, declarer, at + len(declarer))) {
+                std::size_t name = static_cast<std::size_t>(at - 1) + declarer.size();
+                if (name >= t_.size() || !isSpace(t_[name])) continue;
+                while (name < t_.size() && isSpace(t_[name])) ++name;
+                if (const std::size_t end = wrappedWordEnd(name); end != 0) declared_.emplace(t_.substr(name, end - name));
+            }
+        }
+    }
+
+    // One past the letter run "★" letters "★" at i, or 0.
+    std::size_t wrappedWordEnd(std::size_t i) const {
+        const TextView mark = gbk::kLetterMark;
+        if (!t_.substr(i).starts_with(mark)) return 0;
+        std::size_t end = i + mark.size();
+        while (end < t_.size() && isAsciiNameByte(t_[end])) ++end;
+        return end > i + mark.size() && t_.substr(end).starts_with(mark) ? end + mark.size() : 0;
+    }
+
+    // A declared name, where it does not stand for a property (after ".")
+    // or a constructor (after "new").
+    bool isDeclaredName(TextView name) const {
+        if (!declared_.contains(Text(name))) return false;
+        const TextView before = trimRight(t_.substr(0, i_));
+        if (backwards_) return !before.ends_with('.') && !before.ends_with(concat(gbk::kLetterMark, "new", gbk::kLetterMark));
+        return !before.ends_with('.') && !words_.endsWithNew(before);
+    }
+
+    // Backwards: a letter run, held when it is a declared name.
+    void scanWrappedWord(std::size_t end) {
+        const TextView word = t_.substr(i_, end - i_);
+        if (isDeclaredName(word)) {
+            hold(HeldLiteral::Name, word);
+            i_ = end;
+        } else {
+            copy(end - i_);
+        }
+    }
+
     // A run of name characters, cut at operator words.
     void scanName() {
         if (const std::size_t op = words_.operatorWordAt(t_.substr(i_)); op != 0) return copy(op);
-        std::size_t j = i_;
-        while (j < t_.size() && isNameAt(t_, j) && (j == i_ || words_.operatorWordAt(t_.substr(j)) == 0))
-            j += widthAt(t_, j);
+        const std::size_t j = nameEnd(i_);
         const TextView name = t_.substr(i_, j - i_);
-        if (words_.isUserName(name)) {
+        if (isDeclaredName(name) || words_.isUserName(name)) {
             hold(HeldLiteral::Name, name);
             i_ = j;
         } else {
@@ -356,6 +425,7 @@ private:
     std::size_t i_ = 0;
     Text out_;
     std::vector<HeldLiteral> held_;
+    std::unordered_set<Text> declared_;
 };
 
 Text literalText(const HeldLiteral& literal, LiteralUse use, const ScriptTranslators& tr) {
@@ -426,9 +496,9 @@ bool isOneWord(TextView t) {
            find(t.substr(mark.size(), t.size() - 2 * mark.size()), mark) == kNotFound;
 }
 
-// A space between a translated keyword and a word it must not join gets a
-// letter mark before it, which keeps the words apart until the marks go.
-Text keepKeywordsApart(TextView text, const ScriptWords& words) {
+// A space between two translated words that must not join gets a letter
+// mark before it, which keeps the words apart until the marks go.
+Text keepWordsApart(TextView text, const ScriptWords& words) {
     const Text between = concat(gbk::kWordMark, " ", gbk::kWordMark);
     if (find(text, between) == kNotFound) return Text(text);
     const TextView mark = gbk::kWordMark;
@@ -453,7 +523,7 @@ Text keepKeywordsApart(TextView text, const ScriptWords& words) {
 
 Text translateScriptToChinese(TextView wrappedCode, const ScriptToChineseTranslators& tr) {
     std::vector<HeldLiteral> held;
-    const Text chinese = keepKeywordsApart(tr.code(ScriptHolder(wrappedCode, tr.words, true).run(held)), tr.words);
+    const Text chinese = keepWordsApart(tr.code(ScriptHolder(wrappedCode, tr.words, true).run(held)), tr.words);
     if (held.empty()) return chinese;
     return putLiteralsBack(chinese, held, [&](const HeldLiteral& literal, TextView) -> Text {
         const Text& text = literal.text;
@@ -475,8 +545,6 @@ Text translateScriptToChinese(TextView wrappedCode, const ScriptToChineseTransla
 // ---------------------------------------------------------------- tags
 
 namespace {
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The ASCII attribute name that ends just before a value's slot in a
 // cleaned tag: back over the quote, "=" and spaces.

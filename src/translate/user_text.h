@@ -15,10 +15,13 @@
 //     names for the attribute methods, CSS property names and values given
 //     to the style object): the English name;
 //   - a CSS selector given to a finder: translated as a selector.
-// - Names in script code: a run of Chinese that the vocabulary cannot read
-//   as its own words, or a keyword directly followed by Chinese that does
-//   not begin another keyword, a literal or a built-in object ("返回值",
-//   "删除按钮", "如果值"), is one name and comes out as written.
+// - Names in script code: a name the script declares (after var, let,
+//   const, function or class) wherever it stands but after "." or "new"; a
+//   run of Chinese that is not one word of the vocabulary ("计数值" as well
+//   as "计数器"); a keyword directly followed
+//   by Chinese that does not begin another keyword, a literal or a built-in
+//   object ("返回值", "删除按钮", "如果值"), is one name and comes out as
+//   written. Backwards, only a keyword joins the word after it.
 // - Attribute values come out as written, except the value of a style
 //   attribute (CSS), of an event-handler attribute (script), and a whole
 //   value that is one keyword of an attribute that takes keywords
@@ -69,27 +72,39 @@ public:
     // Whether a run of name characters (Chinese, ASCII letters, digits, "_"
     // and "$") is one name of the user's.
     bool isUserName(TextView run) const;
+    // The length of the keyword that declares a name (var, let, const,
+    // function, class) at the start of text, or 0.
+    std::size_t declarerAt(TextView text) const { return longestAt(declarers_, text); }
+    // Whether text ends with the keyword "new" (spaces after it allowed).
+    bool endsWithNew(TextView text) const;
     // The English of a script word that is a plain name ("点击" -> "click").
     std::optional<Text> englishName(TextView word) const;
     // The longest operator word at the start of text (0 without one):
     // operator words ("大于", "属于") end a name.
     std::size_t operatorWordAt(TextView text) const;
-    // Whether one space must stay between a translated keyword and the
-    // translated word after it, so that the two do not read as one name
-    // ("返回 值", but "返回新建").
-    bool keepsApart(TextView keyword, TextView next) const;
+    // Whether one space must stay between two translated words, so that
+    // they do not read as one name: only a keyword joins the keyword,
+    // literal or built-in object after it ("返回新建日期", but "返回 值").
+    bool keepsApart(TextView word, TextView next) const;
 
 private:
-    bool segments(TextView run) const;
-    std::size_t longestAt(const std::unordered_set<Text>& set, TextView text) const;
+    // Looked up by views of the text, without copies.
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(TextView v) const { return std::hash<TextView>{}(v); }
+    };
+    using WordSet = std::unordered_set<Text, ViewHash, std::equal_to<>>;
+    std::size_t longestAt(const WordSet& set, TextView text) const;
 
-    std::unordered_set<Text> words_;       // every run of name characters in the tables' Chinese
-    std::unordered_set<Text> keywords_;    // words that bring a space back: 返回, 如果
-    std::unordered_set<Text> splitters_;   // a keyword followed by one of these is two words
-    std::unordered_set<Text> operators_;   // 大于, 属于
-    std::unordered_set<Text> commandHeads_;  // first fragments of multi-fragment commands
-    std::unordered_set<Text> commandParts_;  // name runs of every fragment
-    std::unordered_map<Text, Text> names_;   // single words with a plain English name
+    WordSet words_;       // every run of name characters in the tables' Chinese
+    WordSet keywords_;    // words that bring a space back: 返回, 如果
+    WordSet splitters_;   // a keyword followed by one of these is two words
+    WordSet operators_;   // 大于, 属于
+    WordSet declarers_;   // 变量, 常量, 函数 ...
+    WordSet newWords_;    // 新建
+    WordSet commandHeads_;  // first fragments of multi-fragment commands
+    WordSet commandParts_;  // name runs of every fragment
+    std::unordered_map<Text, Text, ViewHash, std::equal_to<>> names_;   // single words with a plain English name
     std::size_t longest_ = 0;
 };
 

@@ -99,6 +99,7 @@ TEST(ScriptNames, KeywordFollowedByChineseIsOneName) {
         bool userName;
     } cases[] = {
         {"返回值", true},    {"删除按钮", true},  {"如果值", true},   {"计数器", true},  {"按钮2", true},
+        {"日期值", true},  // two words run together name something of the user's
         {"返回", false},     {"值", false},       {"日期", false},     {"返回真值", false},  // a literal follows
         {"新建日期", false},  // a built-in object follows
         {"返回新建", false},  // a keyword follows

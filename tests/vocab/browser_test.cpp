@@ -8,47 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <unistd.h>
-
 namespace lorvex::testing {
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Rendering {
-    std::string dom;
-    std::string consoleErrors;  // lines reporting an uncaught error
-};
-
-// Loads the page from a scratch folder (with any side files) and returns the
-// document as the browser left it after two seconds of virtual time.
-Rendering renderWith(const std::string& chromium, const std::string& page, const std::vector<std::pair<std::string, std::string>>& sideFiles = {}) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("lorvex-browser-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "page.html", std::ios::binary) << page;
-    for (const auto& [name, content] : sideFiles) std::ofstream(dir / name, std::ios::binary) << content;
-    const std::string command = chromium +
-                                " --headless=new --no-sandbox --disable-gpu --user-data-dir=" + (dir / "profile").string() +
-                                " --enable-logging=stderr --v=0 --virtual-time-budget=2000 --dump-dom file://" +
-                                (dir / "page.html").string() + " > " + (dir / "dom").string() + " 2> " +
-                                (dir / "log").string();
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    Rendering r{readFile(dir / "dom"), {}};
-    std::istringstream log(readFile(dir / "log"));
-    for (std::string line; std::getline(log, line);)
-        if (line.find("Uncaught") != std::string::npos) r.consoleErrors += line + "\n";
-    std::filesystem::remove_all(dir);
-    return r;
-}
 
 std::string englishOf(const char* example, DocumentKind kind) {
     const Text source = g(readSourceFile(std::string("examples/") + example));

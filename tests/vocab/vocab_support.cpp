@@ -3,10 +3,13 @@
 #include "support/test_support.h"
 #include "text/encoding.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -129,6 +132,38 @@ TextList hintFields(std::size_t number) {
     const TextList& entries = shippedData().hintEntries;
     if (number == 0 || number > entries.size()) return {};
     return split(entries[number - 1], g("■"));
+}
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// Loads the page from a scratch folder (with any side files) and returns the
+// document as the browser left it after two seconds of virtual time.
+Rendering renderWith(const std::string& chromium, const std::string& page,
+                     const std::vector<std::pair<std::string, std::string>>& sideFiles) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lorvex-browser-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "page.html", std::ios::binary) << page;
+    for (const auto& [name, content] : sideFiles) std::ofstream(dir / name, std::ios::binary) << content;
+    const std::string command = chromium +
+                                " --headless=new --no-sandbox --disable-gpu --user-data-dir=" + (dir / "profile").string() +
+                                " --enable-logging=stderr --v=0 --virtual-time-budget=2000 --dump-dom file://" +
+                                (dir / "page.html").string() + " > " + (dir / "dom").string() + " 2> " +
+                                (dir / "log").string();
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    Rendering r{readFile(dir / "dom"), {}};
+    std::istringstream log(readFile(dir / "log"));
+    for (std::string line; std::getline(log, line);)
+        if (line.find("Uncaught") != std::string::npos) r.consoleErrors += line + "\n";
+    std::filesystem::remove_all(dir);
+    return r;
 }
 
 }  // namespace lorvex::testing

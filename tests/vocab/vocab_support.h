@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lorvex::testing {
@@ -49,6 +50,17 @@ std::string findOnPath(const std::string& program);
 // otherwise node's error output. A node that is not on PATH or cannot be
 // started is an error too, so a missing tool fails the test.
 std::string nodeSyntaxError(const std::string& utf8Code, bool module = false);
+
+struct Rendering {
+    std::string dom;
+    std::string consoleErrors;  // lines reporting an uncaught error
+};
+
+// Loads the page in headless Chromium from a scratch folder (with any side
+// files, name and content) and returns the document as the browser left it
+// after two seconds of virtual time.
+Rendering renderWith(const std::string& chromium, const std::string& page,
+                     const std::vector<std::pair<std::string, std::string>>& sideFiles = {});
 
 // The fields of hint entry `number` (1-based), split at "■".
 TextList hintFields(std::size_t number);

@@ -261,7 +261,7 @@ Text translateStyleRules(TextView css, const LanguageData& data) {
 // The class and id names of selectors stay the user's.
 Text translateStyleText(TextView css, const LanguageData& data) {
     return translateCssKeepingNames(replace(css, kLetterMark), [&](TextView rest) {
-        return translateStyleRules(reference::wrapLetterRuns(rest), data);
+        return translateStyleRules(joinNames(reference::wrapLetterRuns(rest), kMarkupNameCharacters), data);
     });
 }
 
