@@ -209,15 +209,16 @@ bool ScriptWords::isUserName(TextView run) const {
     // A command's fragment is the command's: its gaps are the user's.
     for (std::size_t i = 0; i < run.size(); i += widthAt(run, i))
         if (longestAt(commandParts_, run.substr(i)) != 0) return false;
+    if (words_.contains(run)) return false;
     // A keyword reads as a keyword before a keyword, a literal or a built-in
     // object ("返回真值", "新建日期") and before ASCII ("返回x"); before other
     // Chinese it starts a name.
     const std::size_t keyword = longestAt(keywords_, run);
-    if (keyword != 0 && keyword < run.size())
+    if (keyword != 0 && keyword == wordAt(run) && keyword < run.size())
         return isChineseAt(run, keyword) && longestAt(splitters_, run.substr(keyword)) == 0;
-    // One word of the vocabulary is the vocabulary's; anything else (words
-    // of it run together included: "计数值") is a name.
-    return !words_.contains(run);
+    // Anything else that is not one word of the vocabulary (words of it run
+    // together included: "计数值") is a name.
+    return true;
 }
 
 // ---------------------------------------------------------------- scripts
@@ -297,12 +298,18 @@ private:
         }
     }
 
-    // The end of the run of name characters at i, cut at operator words.
+    // The end of the run of name characters at i, cut before an operator
+    // word that no longer word of the vocabulary covers (read longest word
+    // first: "获取自有属性名" holds "取自" but is one word).
     std::size_t nameEnd(std::size_t i) const {
         std::size_t j = i;
-        while (j < t_.size() && isNameAt(t_, j) && (j == i || words_.operatorWordAt(t_.substr(j)) == 0))
-            j += widthAt(t_, j);
-        return j;
+        while (j < t_.size() && isNameAt(t_, j)) {
+            const TextView rest = t_.substr(j);
+            const std::size_t word = words_.wordAt(rest);
+            if (j > i && word != 0 && word == words_.operatorWordAt(rest)) break;
+            j += word != 0 ? word : widthAt(t_, j);
+        }
+        return std::min(j, t_.size());
     }
 
     // Every name after a declaring keyword and a space.

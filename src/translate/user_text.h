@@ -82,6 +82,8 @@ public:
     // The longest operator word at the start of text (0 without one):
     // operator words ("大于", "属于") end a name.
     std::size_t operatorWordAt(TextView text) const;
+    // The longest word of the vocabulary at the start of text (0 without one).
+    std::size_t wordAt(TextView text) const { return longestAt(words_, text); }
     // Whether one space must stay between two translated words, so that
     // they do not read as one name: only a keyword joins the keyword,
     // literal or built-in object after it ("返回新建日期", but "返回 值").

@@ -66,7 +66,7 @@ const Context kContexts[] = {
     {"js.txt", "fn", "script", DocumentKind::Script, "", "(1);"},
     {"js.txt", "method", "script", DocumentKind::Script, "x.", "(1);"},
     {"js.txt", "prop", "script", DocumentKind::Script, "x.", ";"},
-    {"js.txt", "event", "script", DocumentKind::Script, "x(\"", "\");"},
+    {"js.txt", "event", "script", DocumentKind::Script, "x.addEventListener(\"", "\", f);"},
 };
 
 // Words that stay English (an ASCII Chinese field) get no dictionary line.
