@@ -98,7 +98,6 @@ Text holdHyphenatedNames(TextView content, Text& held) {
     }
     return rest;
 }
-}
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary);
 
