@@ -68,6 +68,8 @@ bool isNameCharacter(TextView text, std::size_t i, std::size_t width) {
 // held, followed by kWhiteStar, and leaves kWhiteStar in its place, so no
 // term applies inside it.
 Text holdHyphenatedNames(TextView content, Text& held) {
+    // Without a "-" byte no name holds a hyphen, and the content stays whole.
+    if (content.find('-') == TextView::npos) return Text(content);
     Text rest;
     std::size_t i = 0;
     while (i < content.size()) {
