@@ -180,15 +180,21 @@ void holdStyleAttributeLiterals(Text& tails, Text& held, TextView separator) {
         std::size_t at = concat(kLetterMark, "style", kLetterMark).size();
         const auto skipSpaces = [&] { while (at < tail.size() && tail[at] == ' ') ++at; };
         skipSpaces();
-        std::size_t start = tail.size(), end = tail.size();
-        if (at < tail.size() && tail[at] == '=') {
-            ++at;
-            skipSpaces();
-            const bool quoted = at < tail.size() && (tail[at] == '"' || tail[at] == '\'');
-            start = quoted ? at + 1 : at;
-            end = tail.find_first_of(quoted ? TextView(&tail[at], 1) : TextView(" >"), start);
-            if (end == TextView::npos) end = tail.size();
+        if (at >= tail.size() || tail[at] != '=') {
+            // The style element's own name: the rest of its tag is no CSS.
+            out.append(tail.substr(0, at));
+            out += separator;
+            held.append(tail.substr(at));
+            held += separator;
+            out += kStyleTailMark;
+            return true;
         }
+        ++at;
+        skipSpaces();
+        const bool quoted = at < tail.size() && (tail[at] == '"' || tail[at] == '\'');
+        const std::size_t start = quoted ? at + 1 : at;
+        std::size_t end = tail.find_first_of(quoted ? TextView(&tail[at], 1) : TextView(" >"), start);
+        if (end == TextView::npos) end = tail.size();
         out.append(tail.substr(0, start));
         holdCssLiterals(tail.substr(start, end - start), out, held, separator);
         out.append(tail.substr(end));

@@ -67,6 +67,8 @@ TEST_F(ToChinese, Cases) {
          "<style>段落{content:\"color\";background:url(p.png)}</style>"},
         {"<style>p{background:url( \"a)p\" ) color}</style>", "<style>段落{background:url( \"a)p\" ) 颜色}</style>"},
         {"<style>/* it's */p{color:red}/* it's */</style>", "<style>/* it's */段落{颜色:red}/* it's */</style>"},
+        // The rest of a style element's opening tag is no CSS.
+        {"<style type=\"color\">p{color:red}</style>", "<style type=\"color\">段落{颜色:red}</style>"},
         {"<style>p{content:'it\\'s color'} p{color:red}</style>",
          "<style>段落{content:'it\\'s color'} p{颜色:red}</style>"},
         {"<style>p{content:\"color\n}p{color:red}</style>", "<style>段落{content:\"颜色\n}p{颜色:red}</style>"},

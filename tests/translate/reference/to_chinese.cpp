@@ -209,7 +209,10 @@ Text holdCssLiterals(TextView css, Text& held, TextView separator) {
 Text holdStyleValueLiterals(TextView tail, Text& held, TextView separator) {
     std::size_t at = concat(kLetterMark, "style", kLetterMark).size();
     while (at < tail.size() && tail[at] == ' ') ++at;
-    if (at >= tail.size() || tail[at] != '=') return Text(tail);
+    if (at >= tail.size() || tail[at] != '=') {  // the style element's own name: the rest of its tag is no CSS
+        held += concat(tail.substr(at), separator);
+        return concat(tail.substr(0, at), separator);
+    }
     ++at;
     while (at < tail.size() && tail[at] == ' ') ++at;
     std::size_t start = at, end;
