@@ -197,7 +197,10 @@ void holdStyleAttributeLiterals(Text& tails, Text& held, TextView separator) {
         if (end == TextView::npos) end = tail.size();
         out.append(tail.substr(0, start));
         holdCssLiterals(tail.substr(start, end - start), out, held, separator);
-        out.append(tail.substr(end));
+        // The attributes after the style value keep their values as written.
+        const std::size_t rest = quoted && end < tail.size() ? end + 1 : end;
+        out.append(tail.substr(end, rest - end));
+        holdCssLiterals(tail.substr(rest), out, held, separator);
         out += kStyleTailMark;
         return true;
     });

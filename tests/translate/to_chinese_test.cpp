@@ -73,7 +73,8 @@ TEST_F(ToChinese, Cases) {
          "<style>段落{content:'it\\'s color'} p{颜色:red}</style>"},
         {"<style>p{content:\"color\n}p{color:red}</style>", "<style>段落{content:\"颜色\n}p{颜色:red}</style>"},
         {"<p style=\"color:red;background:url('color.png')\">", "<p style=\"颜色:red;background:url('color.png')\">"},
-        {"<p style='color:\"p\"' title=\"p\">", "<p style='颜色:\"p\"' title=\"段落\">"},
+        // ... and the values of the attributes after the style attribute are kept too.
+        {"<p style='color:\"p\"' title=\"p\">", "<p style='颜色:\"p\"' title=\"p\">"},
         {"<p style=color:url(p)>", "<p style=颜色:url(p)>"},
         // Hyphenated names are one word in markup and style sheets, not in script code.
         {"<a data-value=\"x\" data=x value-a>", "<链接 data-value=\"x\" 数据=x value-a>"},

@@ -216,15 +216,19 @@ Text holdStyleValueLiterals(TextView tail, Text& held, TextView separator) {
     ++at;
     while (at < tail.size() && tail[at] == ' ') ++at;
     std::size_t start = at, end;
-    if (at < tail.size() && (tail[at] == '"' || tail[at] == '\'')) {
+    const bool quoted = at < tail.size() && (tail[at] == '"' || tail[at] == '\'');
+    if (quoted) {
         start = at + 1;
         end = tail.find(tail[at], start);
     } else {
         end = tail.find_first_of(" >", start);
     }
     if (end == TextView::npos) end = tail.size();
-    return concat(tail.substr(0, start), holdCssLiterals(tail.substr(start, end - start), held, separator),
-                  tail.substr(end));
+    // The attributes after the style value keep their values as written.
+    const std::size_t rest = quoted && end < tail.size() ? end + 1 : end;
+    Text out = concat(tail.substr(0, start), holdCssLiterals(tail.substr(start, end - start), held, separator));
+    out += tail.substr(end, rest - end);
+    return out + holdCssLiterals(tail.substr(rest), held, separator);
 }
 
 void translateTags(Text& text, const LanguageData& data) {
