@@ -84,8 +84,12 @@ constexpr std::array<std::pair<TextView, LiteralUse>, 16> kNameCalls = {{
     {"style.getPropertyValue(", LiteralUse::StyleProperty},
 }};
 
-// Whether t ends with ".style." and a name, as in "box.style.color".
+// Whether t ends with ".style." and a name, as in "box.style.color". Only
+// the tail is searched: a property's name is short, and the whole text
+// before every assignment would make a script's translation quadratic.
 bool endsWithStyleProperty(TextView t) {
+    constexpr std::size_t kLongestTail = 256;
+    if (t.size() > kLongestTail) t.remove_prefix(t.size() - kLongestTail);
     const std::size_t at = t.rfind(".style.");
     if (at == TextView::npos) return false;
     const TextView name = t.substr(at + 7);
@@ -133,7 +137,6 @@ bool holdsMarkup(TextView literal) {
 ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const CommandTable& c) {
     const auto addRuns = [&](TextView chinese, WordSet* also) {
         for (Text& run : nameRuns(chinese)) {
-            longest_ = std::max(longest_, run.size());
             if (also) also->insert(run);
             words_.insert(std::move(run));
         }
@@ -168,14 +171,29 @@ ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const Com
                 if (k == 0 && !runs.empty() && fragment.starts_with(runs.front())) commandHeads_.insert(runs.front());
             }
     }
-    for (const Text& word : operators_) longest_ = std::max(longest_, word.size());
+}
+
+void ScriptWords::WordSet::insert(Text word) {
+    if (word.empty()) return;
+    starts_.set(firstCharacter(word));
+    if (word.size() < lengths_.size()) lengths_.set(word.size());
+    longest_ = std::max(longest_, word.size());
+    words_.insert(std::move(word));
+}
+
+// The first character's bytes as one number: a set's words start with few
+// of them, so most places of a text are passed without hashing.
+std::size_t ScriptWords::WordSet::firstCharacter(TextView text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    return widthAt(text, 0) == 2 ? lead << 8 | static_cast<unsigned char>(text[1]) : lead;
 }
 
 std::size_t ScriptWords::longestAt(const WordSet& set, TextView text) const {
+    if (text.empty() || !set.startsAt(text)) return 0;
     std::size_t longest = 0;
-    for (std::size_t end = 0; end < text.size() && end < longest_;) {
+    for (std::size_t end = 0; end < text.size() && end < set.longest();) {
         end += widthAt(text, end);
-        if (set.contains(text.substr(0, end))) longest = end;
+        if (set.hasLength(end) && set.contains(text.substr(0, end))) longest = end;
     }
     return longest;
 }

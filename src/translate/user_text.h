@@ -35,6 +35,7 @@
 
 #include "langdata/language_data.h"
 
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -95,7 +96,26 @@ private:
         using is_transparent = void;
         std::size_t operator()(TextView v) const { return std::hash<TextView>{}(v); }
     };
-    using WordSet = std::unordered_set<Text, ViewHash, std::equal_to<>>;
+    // Words looked up by views at each place of a text; the first
+    // characters and the lengths of the words filter places before a hash.
+    class WordSet {
+    public:
+        void insert(Text word);
+        bool contains(TextView word) const { return words_.contains(word); }
+        bool empty() const { return words_.empty(); }
+        auto begin() const { return words_.begin(); }
+        auto end() const { return words_.end(); }
+        bool startsAt(TextView text) const { return starts_.test(firstCharacter(text)); }
+        bool hasLength(std::size_t n) const { return n >= lengths_.size() || lengths_.test(n); }
+        std::size_t longest() const { return longest_; }
+
+    private:
+        static std::size_t firstCharacter(TextView text);
+        std::unordered_set<Text, ViewHash, std::equal_to<>> words_;
+        std::bitset<0x10000> starts_;
+        std::bitset<64> lengths_;
+        std::size_t longest_ = 0;
+    };
     std::size_t longestAt(const WordSet& set, TextView text) const;
 
     WordSet words_;       // every run of name characters in the tables' Chinese
@@ -107,7 +127,6 @@ private:
     WordSet commandHeads_;  // first fragments of multi-fragment commands
     WordSet commandParts_;  // name runs of every fragment
     std::unordered_map<Text, Text, ViewHash, std::equal_to<>> names_;   // single words with a plain English name
-    std::size_t longest_ = 0;
 };
 
 // How the rest of a script is translated around the user's text.
