@@ -453,6 +453,18 @@ private:
     std::unordered_set<Text> declared_;
 };
 
+// A CSS value given to the style object: the spaces a CSS word brings go
+// at the ends of the string ("无" is "none", not "none "); the user's own
+// stay.
+Text styleValue(TextView text, const ScriptTranslators& tr) {
+    const auto spacesAtEnd = [](TextView t) { return t.size() - std::min(t.find_last_not_of(' ') + 1, t.size()); };
+    const auto spacesAtStart = [](TextView t) { return std::min(t.find_first_not_of(' '), t.size()); };
+    Text value = tr.styleText(text);
+    value.resize(value.size() - (spacesAtEnd(value) - std::min(spacesAtEnd(value), spacesAtEnd(text))));
+    value.erase(0, spacesAtStart(value) - std::min(spacesAtStart(value), spacesAtStart(text)));
+    return value;
+}
+
 Text literalText(const HeldLiteral& literal, LiteralUse use, const ScriptTranslators& tr) {
     const Text& text = literal.text;
     std::optional<Text> name;
@@ -461,7 +473,7 @@ Text literalText(const HeldLiteral& literal, LiteralUse use, const ScriptTransla
     case LiteralUse::ElementName:
     case LiteralUse::AttributeName: name = tr.elementName(text); break;
     case LiteralUse::StyleProperty: name = tr.styleName(text); break;
-    case LiteralUse::StyleValue: return tr.styleText(text);
+    case LiteralUse::StyleValue: return styleValue(text, tr);
     case LiteralUse::Selector: return tr.selector(text);
     case LiteralUse::UserText: break;
     }

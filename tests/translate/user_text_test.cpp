@@ -35,8 +35,8 @@ LanguageData vocabulary() {
     data.commandTableC = table({"大于｜ >〓", "〓D｜ D", "〓t｜ t", "〓｜｜〓"}, false);
     data.htmlTermKeys = gList({"类型=\"密码\"", "单击时", "类名", "类型", "输入框", "按钮", "段落", "区块", "标题", "列"});
     data.htmlTermValues = gList({"type=\"password\"", "onclick", "class", "type", "input", "button", "p", "div", "title", "col"});
-    data.cssTermKeys = gList({"背景颜色", "颜色", "红色", "区块", "悬停", "计数", "字体", "列"});
-    data.cssTermValues = gList({"background-color", "color", "red", "div", "hover", "counter", "font-family", "col"});
+    data.cssTermKeys = gList({"背景颜色", "颜色", "红色", "区块", "悬停", "计数", "字体", "列", "无"});
+    data.cssTermValues = gList({"background-color", "color", "red", "div", "hover", "counter", "font-family", "col", "none "});
     return data;
 }
 
@@ -131,6 +131,8 @@ TEST_F(UserText, ScriptStringsThatAreNamesOrMarkup) {
         {"文档.查询元素(\"区块.计数器:悬停 #列表\");", "document.querySelector(\"div.计数器:hover #列表\");"},
         {"e.样式.颜色 = \"红色\";", "e.style.color = \"red\";"},
         {"e.样式.背景颜色='红色'", "e.style.背景颜色='red'"},
+        {"e.样式.显示 = \"无\";", "e.style.显示 = \"none\";"},       // the space a CSS word brings goes
+        {"e.样式.显示 = \" 无 \";", "e.style.显示 = \" none \";"},  // the user's own stay
         {"e.内部 = '<段落 类名=\"列表\">你好</段落>';", "e.内部 = '<p class=\"列表\">你好</p>';"},
         {"x = `<段落>${值}</段落>`;", "x = `<p>${value}</p>`;"},
     });
