@@ -44,6 +44,13 @@ const Word kWords[] = {
      "<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" align=\"center\" bgcolor=\"#eee\">", nullptr},
     {kPage, "<单元格 纵向对齐=\"顶部\" 跨列=\"2\">", "<td valign=\"top\" colspan=\"2\">", nullptr},
     {kPage, "<列 跨度=\"2\">", "<col span=\"2\">", "<列 行内容器=\"2\">"},
+    // Pages written with the handler words of before keep working; F2 writes
+    // the new ones.
+    {kPage, "<按钮 单击时=\"f()\" 获得焦点时=\"g()\" 失去焦点时=\"h()\">",
+     "<button onclick=\"f()\" onfocus=\"g()\" onblur=\"h()\">", "<按钮 点击时=\"f()\" 聚焦时=\"g()\" 失焦时=\"h()\">"},
+    {kPage, "<区块 拖动中=\"f()\" 滚轮滚动时=\"g()\">", "<div ondrag=\"f()\" onwheel=\"g()\">",
+     "<区块 拖动时=\"f()\" 滚轮时=\"g()\">"},
+    {kJs, "甲.单击时 = 乙;", "甲.onclick = 乙;", "甲.点击时 = 乙;"},
     // Renamed CSS words and the values learners reach for.
     // Element selectors are read only; F2 leaves them English.
     {kCss, "标注, 行内容器 { 显示: 行内; }", "label, span { display: inline; }", "label, span { 显示: 行内; }"},
@@ -140,13 +147,13 @@ TEST(Wording, OldMisleadingWordsAreGone) {
         for (const DictionaryEntry& entry : writtenFrom)
             EXPECT_NE(chineseWord(entry), w) << where << " writes " << word << " for " << englishName(entry);
     };
-    for (const char* word : {"标签", "范围", "地址", "单击时", "获得焦点时", "失去焦点时", "内联播放"})
+    for (const char* word : {"标签", "范围", "地址", "内联播放"})
         absent(word, d.htmlTermKeys, d.htmlToChinese, "HTML");
     for (const char* word : {"标签", "范围", "首页", "空元素", "梅红色", "变换线型", "数学线型", "文本换行线型",
                              "文本着重号线型", "表格行"})
         absent(word, d.cssTermKeys, d.cssToChinese, "CSS");
     for (const char* word : {"输入框", "小型文本", "允许小型文本", "地址", "上边", "左边", "右边", "下边", "语言代码",
-                             "最大", "最小", "单击时", "开始拖动", "标签集合"})
+                             "最大", "最小", "开始拖动", "标签集合"})
         absent(word, d.commandTableB.singleChinese, d.jsToChinese, "JavaScript");
 }
 
