@@ -5,6 +5,7 @@
 #include "translate/character_walk.h"
 #include "translate/markers.h"
 #include "translate/prepared_vocabulary.h"
+#include "translate/user_text.h"
 
 #include <algorithm>
 #include <utility>
@@ -114,15 +115,10 @@ std::size_t nextCharacter(TextView text, std::size_t at) {
 }
 
 // One past the closing quote of the CSS string whose opening quote is at
-// offset at; 0 when the line or the text ends first. A backslash escapes
-// the next character.
+// offset at; 0 when the line or the text ends first.
 std::size_t cssStringEnd(TextView css, std::size_t at) {
-    for (std::size_t k = at + 1; k < css.size(); k = nextCharacter(css, k)) {
-        if (css[k] == css[at]) return k + 1;
-        if (css[k] == '\n') return 0;
-        if (css[k] == '\\' && k + 1 < css.size()) k = nextCharacter(css, k);
-    }
-    return 0;
+    const std::size_t close = cssStringClose(css, at);
+    return close == TextView::npos ? 0 : close + 1;
 }
 
 // Where the CSS literal that starts at offset i of css ends (one past its
@@ -150,8 +146,7 @@ void holdCssLiterals(TextView css, Text& out, Text& held, TextView separator) {
     std::size_t copied = 0;
     for (std::size_t i = 0; i < css.size();) {
         if (css.substr(i).starts_with("/*")) {
-            const std::size_t end = css.find("*/", i + 2);
-            i = end == TextView::npos ? css.size() : end + 2;
+            i = cssCommentEnd(css, i);
             continue;
         }
         const std::size_t end = cssLiteralEnd(css, i);

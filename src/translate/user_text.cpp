@@ -666,10 +666,6 @@ Text translateTagKeepingValues(TextView content, const TagTranslators& tr) {
 
 // ---------------------------------------------------------------- style sheets
 
-namespace {
-
-// The closing quote of the CSS string opened at i (a backslash escapes the
-// next character), or npos when the line or the text ends first.
 std::size_t cssStringClose(TextView t, std::size_t i) {
     for (std::size_t k = i + 1; k < t.size(); k += widthAt(t, k)) {
         if (t[k] == t[i]) return k;
@@ -679,12 +675,12 @@ std::size_t cssStringClose(TextView t, std::size_t i) {
     return TextView::npos;
 }
 
-// One past the end of the CSS comment that starts at i (the text's end when
-// it is not closed).
 std::size_t cssCommentEnd(TextView t, std::size_t i) {
     const std::size_t close = t.find("*/", i + 2);  // neither byte trails a lead byte
     return close == TextView::npos ? t.size() : close + 2;
 }
+
+namespace {
 
 // Where the text from i on meets its first "{", "}" or ";" outside strings
 // and comments.

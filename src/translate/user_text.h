@@ -172,6 +172,13 @@ struct TagTranslators {
 // says, cleaned up.
 Text translateTagKeepingValues(TextView content, const TagTranslators& translators);
 
+// The closing quote of the CSS string opened at t[i] (a backslash escapes
+// the next character), or npos when the line or the text ends first.
+std::size_t cssStringClose(TextView t, std::size_t i);
+// One past the end of the CSS comment that starts at t[i] (the text's end
+// when it is not closed).
+std::size_t cssCommentEnd(TextView t, std::size_t i);
+
 // CSS text (a style sheet, a style block, a style value): quoted strings and
 // the class and id names of selectors held out, the rest through css. With
 // wholeSelector the text is one selector (as given to a finder).
