@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace lorvex {
 
@@ -71,9 +72,10 @@ void Highlighter::tick(EditorFacade& editor, bool findBoxShown, TextView findFie
 // span.
 void Highlighter::restyle(EditorFacade& editor) {
     const bool textChanged = !styledOnce_ || editor.modificationCount() != styledAtCount_;
+    const Text previous = textChanged ? std::exchange(text_, editor.getText()) : Text();
+    std::optional<ChangedSpan> span;
     if (textChanged) {
-        text_ = editor.getText();
-        const std::optional<ChangedSpan> span = editor.takeChangedSpan();
+        span = editor.takeChangedSpan();
         const Pos n = len(text_), was = len(shown_);
         if (!styledOnce_ || (!span && n != was)) {
             shown_.assign(text_.size(), kUnknownStyle);
@@ -89,10 +91,13 @@ void Highlighter::restyle(EditorFacade& editor) {
         styledAtCount_ = editor.modificationCount();
         styledOnce_ = true;
     }
-    if (textChanged || ownLanguage_ != language_) {
-        own_ = languageStyles(text_, language_, keywords_[static_cast<std::size_t>(std::clamp(language_, 0, 2))]);
-        ownLanguage_ = language_;
+    const KeywordSet& keywords = keywords_[static_cast<std::size_t>(std::clamp(language_, 0, 2))];
+    if (ownLanguage_ != language_ || (textChanged && !span)) {
+        own_ = languageStyles(text_, language_, keywords);
+    } else if (textChanged) {
+        own_ = restyledAfterEdit(previous, own_, text_, span->start, span->keptTail, language_, keywords);
     }
+    ownLanguage_ = language_;
 }
 
 void Highlighter::markMatches(Pos selectionStart) {

@@ -137,6 +137,9 @@ KeywordSet::KeywordSet(const std::vector<KeywordEntry>& entries) : bucketStart_(
             if (bucket < kPairBuckets) pairUsed_[bucket] = true;
         }
     }
+    staysOnItsLine_ = ragged_.empty() && std::none_of(words_.begin(), words_.end(), [](const KeywordEntry& e) {
+        return e.word.find('\n') != std::string::npos;
+    });
     for (std::size_t b = 0; b < kBucketCount; ++b) bucketStart_[b + 1] += bucketStart_[b];
     bucketed_.resize(bucketStart_[kBucketCount]);
     std::vector<std::uint32_t> next(bucketStart_.begin(), bucketStart_.end() - 1);
@@ -190,6 +193,106 @@ std::vector<KeywordSet::Match> KeywordSet::matches(TextView text) const {
     std::vector<Match> grouped(found.size());
     for (const Match& m : found) grouped[start[m.entry]++] = m;
     return grouped;
+}
+
+namespace {
+
+// Whether offset p of t starts a character: a byte that follows one that is
+// no lead byte always does, and within a run of lead bytes they pair off
+// from the run's start.
+bool startsCharacter(TextView t, std::size_t p) {
+    std::size_t run = 0;
+    while (run < p && isLeadByte(byteAt(t, p - 1 - run))) ++run;
+    return run % 2 == 0;
+}
+
+// The last occurrence of s on a character boundary that ends by `end`.
+std::size_t lastBefore(TextView t, TextView s, std::size_t end) {
+    for (std::size_t from = end; from >= s.size();) {
+        const void* hit = memrchr(t.data(), s[0], from - s.size() + 1);
+        if (hit == nullptr) break;
+        const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(hit) - t.data());
+        if (t.substr(p).starts_with(s) && startsCharacter(t, p)) return p;
+        from = p + s.size() - 1;
+    }
+    return TextView::npos;
+}
+
+// Whether a pair of open and close that starts before offset c is still
+// waiting for its close there: the last opening delimiter before c has no
+// closing one after it before c. (A closing delimiter that follows an
+// opening one since the last pair always closes a pair.)
+bool pairOpenAt(TextView t, std::size_t c, TextView open, TextView close) {
+    const std::size_t o = lastBefore(t, open, c);
+    if (o == TextView::npos) return false;
+    for (std::size_t p = t.find(close, o + 1); p != TextView::npos && p + close.size() <= c; p = t.find(close, p + 1)) {
+        if (startsCharacter(t, p)) return false;
+    }
+    return true;
+}
+
+// Whether styling may start afresh at offset c of t: c starts a line (after
+// a "\r\n" whose "\r" is a character of its own) and, in html, no pair is
+// open there. Keywords then end before c and literals end by the line end,
+// so the styles from c on are those of the text from c on.
+bool isCut(TextView t, std::size_t c, int language) {
+    if (c == 0) return true;
+    if (c < 2 || t[c - 1] != '\n' || t[c - 2] != '\r' || (c > 2 && isLeadByte(byteAt(t, c - 3)))) return false;
+    return language != kLanguageHtml ||
+           (!pairOpenAt(t, c, "\xA1\xB6", "\xA1\xB7") && !pairOpenAt(t, c, "<", ">"));  // 《 》
+}
+
+// Whether a quote stands at or after offset c, a character's start.
+bool quoteFrom(TextView t, std::size_t c) { return c < t.size() && find(t, "\"", static_cast<Pos>(c) + 1) != kNotFound; }
+
+// The last cut at or before `at`.
+std::size_t cutBefore(TextView t, std::size_t at, int language) {
+    for (std::size_t c = at;; --c) {
+        if (isCut(t, c, language)) return c;
+    }
+}
+
+// The first offset at or after `at` that is a cut of the new text and, less
+// `shift` bytes, of the old one (the two agree from `at` - 3 on).
+std::size_t cutAfter(TextView newText, TextView oldText, std::size_t at, std::size_t shift, int language) {
+    for (std::size_t c = std::min(at, newText.size());; ++c) {
+        if (c == newText.size()) return c;  // nothing follows
+        if (newText[c - 1] != '\n') continue;
+        if (isCut(newText, c, language) && isCut(oldText, c - shift, language)) return c;
+    }
+}
+
+}  // namespace
+
+std::string restyledAfterEdit(TextView oldText, const std::string& oldStyles, TextView newText, Pos start,
+                              Pos keptTail, int language, const KeywordSet& keywords) {
+    const Pos n = len(newText);
+    if (!keywords.staysOnItsLine() || start < 0 || keptTail < 0 || start + keptTail > std::min(n, len(oldText)))
+        return languageStyles(newText, language, keywords);
+    // Offsets in the kept tail, less shift, are offsets in the old text
+    // (unsigned arithmetic wraps back when the text got shorter).
+    const std::size_t shift = newText.size() - oldText.size();
+    std::size_t from = cutBefore(newText, static_cast<std::size_t>(start), language);
+    const std::size_t to = cutAfter(newText, oldText, static_cast<std::size_t>(n - keptTail) + 3, shift, language);
+    // A script literal runs to its line end only when some quote follows it:
+    // when the edit took away the last quotes or brought the first ones, the
+    // literal of the last quote before the window changes with them.
+    const bool scripted = language != kLanguageHtml;
+    if (scripted && quoteFrom(oldText, from) != quoteFrom(newText, from)) {
+        const std::size_t quote = lastBefore(newText, "\"", from);
+        if (quote != TextView::npos) from = cutBefore(newText, quote, language);
+    }
+    const TextView window = newText.substr(from, to - from);
+    // A quote put after the window tells its last literal that one follows.
+    const bool quoteFollows = scripted && quoteFrom(newText, to);
+    std::string middle = languageStyles(quoteFollows ? concat(window, "\"") : Text(window), language, keywords);
+    middle.resize(window.size());
+    std::string styles;
+    styles.reserve(newText.size());
+    styles.append(oldStyles, 0, from);
+    styles += middle;
+    styles.append(oldStyles, to - shift);
+    return styles;
 }
 
 std::vector<Pos> successiveOccurrences(TextView text, TextView word) {

@@ -52,6 +52,9 @@ public:
 
     Pos wordLength(std::uint32_t entry) const { return len(words_[entry].word); }
     int kind(std::uint32_t entry) const { return words_[entry].kind; }
+    // Whether every match ends before the next line: no word holds a line
+    // end or ends on a lead byte that would pair with the line's "\r".
+    bool staysOnItsLine() const { return staysOnItsLine_; }
 
 private:
     void walk(TextView text, std::vector<Match>& found) const;
@@ -74,11 +77,21 @@ private:
     std::vector<std::uint32_t> bucketStart_;  // 65536 + 256 + 1 offsets into bucketed_
     std::vector<Probe> bucketed_;
     std::bitset<256> firstByte_;
-    std::bitset<65536> pairUsed_;  // the buckets of words of two bytes or more that hold one
+    std::bitset<65536> pairUsed_;
+    bool staysOnItsLine_ = true;  // the buckets of words of two bytes or more that hold one
 };
 
 // The styles of text under the given language's rules.
 std::string languageStyles(TextView text, int language, const KeywordSet& keywords);
+
+// The styles of newText, given oldStyles, the styles of oldText, when the two
+// texts share their first `start` bytes and their last `keptTail` bytes: the
+// lines around the change are styled again, from a line start before it to
+// one after it at which no delimiter pair or literal is open, and the rest is
+// carried over. Equal to languageStyles(newText, ...). Keyword lists with a
+// word that holds a line end, or ends on a lone lead byte, are styled whole.
+std::string restyledAfterEdit(TextView oldText, const std::string& oldStyles, TextView newText, Pos start,
+                              Pos keptTail, int language, const KeywordSet& keywords);
 
 // Every occurrence of a non-empty word that a search from the start of the
 // text finds, each search starting after the last occurrence (0-based).

@@ -58,21 +58,19 @@ void OffsetMap::splice(Pos editorStart, Pos editorEnd, Pos gbkStart, Pos gbkEnd,
     const auto byEditor = [](const WideCharacter& w, Pos o) { return static_cast<Pos>(w.utf8) < o; };
     const auto first = std::lower_bound(wide_.begin(), wide_.end(), editorStart, byEditor);
     const auto last = std::lower_bound(first, wide_.end(), editorEnd, byEditor);
-    std::vector<WideCharacter> wide(wide_.begin(), first);
-    wide.reserve(wide_.size() + middle.size());
-    for (WideCharacter w : middle) {
-        w.utf8 += static_cast<std::uint32_t>(editorStart);
-        w.gbk += static_cast<std::uint32_t>(gbkStart);
-        wide.push_back(w);
-    }
+    // Done in place: the characters before the change stay where they are,
+    // so an edit near the end of a large document moves little.
     const Pos editorShift = editorStart + editorLength - editorEnd, gbkShift = gbkStart + gbkLength - gbkEnd;
     for (auto it = last; it != wide_.end(); ++it) {
-        WideCharacter w = *it;
-        w.utf8 = static_cast<std::uint32_t>(w.utf8 + editorShift);
-        w.gbk = static_cast<std::uint32_t>(w.gbk + gbkShift);
-        wide.push_back(w);
+        it->utf8 = static_cast<std::uint32_t>(it->utf8 + editorShift);
+        it->gbk = static_cast<std::uint32_t>(it->gbk + gbkShift);
     }
-    wide_ = std::move(wide);
+    const auto at = wide_.erase(first, last);
+    const auto inserted = wide_.insert(at, middle.begin(), middle.end());
+    for (auto it = inserted; it != inserted + static_cast<std::ptrdiff_t>(middle.size()); ++it) {
+        it->utf8 += static_cast<std::uint32_t>(editorStart);
+        it->gbk += static_cast<std::uint32_t>(gbkStart);
+    }
 }
 
 void spliceDocument(EditorDocument& doc, Pos start, Pos end, std::string_view replacement) {

@@ -225,6 +225,37 @@ TEST(HighlighterDifferential, EditedTextsMatchThePlainRules) {
     }
 }
 
+// A text with every byte that is not printable ASCII as \xNN.
+std::string visible(TextView text) {
+    std::string out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F) out += c;
+        else out += "\\x" + std::string(1, "0123456789ABCDEF"[b >> 4]) + "0123456789ABCDEF"[b & 15];
+    }
+    return out;
+}
+
+// Restyling the lines around an edit gives the styles of the whole text,
+// for any edit of any text, keyword lists and language.
+TEST(HighlighterDifferential, RestylingAroundAnEditEqualsStylingTheWhole) {
+    for (unsigned seed = 1; seed <= 60000; ++seed) {
+        std::mt19937 rng(seed);
+        const std::vector<KeywordEntry> words = randomKeywords(rng);
+        const KeywordSet keywords(words);
+        const int language = static_cast<int>(seed % 3);
+        const Text before = randomText(rng, std::uniform_int_distribution<int>(0, 40)(rng));
+        const Pos start = std::uniform_int_distribution<Pos>(0, len(before))(rng);
+        const Pos end = std::uniform_int_distribution<Pos>(start, std::min(len(before), start + 6))(rng);
+        const Text inserted = randomText(rng, std::uniform_int_distribution<int>(0, 3)(rng));
+        const Text after = before.substr(0, static_cast<std::size_t>(start)) + inserted + before.substr(static_cast<std::size_t>(end));
+        const std::string restyled = restyledAfterEdit(before, languageStyles(before, language, keywords), after, start,
+                                                       len(before) - end, language, keywords);
+        ASSERT_EQ(digits(restyled), digits(languageStyles(after, language, keywords)))
+            << "seed " << seed << " language " << language << " [" << visible(before) << "] -> [" << visible(after) << "] at " << start;
+    }
+}
+
 // A caret move restyles only the brackets it leaves and the ones it finds.
 TEST(HighlighterCost, CaretMoveSendsOnlyTheBrackets) {
     Highlighter h({}, {}, {});
