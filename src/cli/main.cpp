@@ -1,11 +1,11 @@
 // lorvex-cli: the two translators on the command line, without a display.
 #include "cli/cli_options.h"
 
+#include "files/atomic_write.h"
 #include "files/regular_file.h"
 #include "langdata/data_location.h"
 #include "langdata/language_data.h"
 #include "text/encoding.h"
-#include "text/gbk_literals.h"
 #include "text/gbk_literals.h"
 #include "translate/working_memory.h"
 #include "translate/to_chinese.h"
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,10 +57,9 @@ void writeOutput(const Options& options, TextView bytes) {
     std::error_code error;
     if (options.input != "-" && fs::equivalent(options.input, output, error))
         throw UsageError("the output '" + output + "' is the input file, which is never changed");
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw UsageError("cannot write '" + output + "'");
+    // A failed write leaves an existing output file as it was.
+    const WriteResult written = writeFileAtomically(output, bytes);
+    if (!written.ok) throw UsageError("cannot write '" + output + "': " + written.error);
 }
 
 // The data files without which a translation would only copy its input.

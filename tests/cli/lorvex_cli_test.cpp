@@ -108,6 +108,7 @@ TEST_F(LorvexCli, ErrorsAreOneLineWithExitCode2) {
         "to-english --data " + quoted(file("nowhere")),
         "to-english " + quoted(input) + " -o " + quoted(file("no/such/dir/out.html")),
         "to-english " + quoted(input) + " -o " + quoted(input),
+        "to-english " + quoted(input) + " -o " + quoted(work.path().string()),
     };
     for (const std::string& arguments : cases) {
         // The data option goes right after the command, so a case's own one wins.
