@@ -8,15 +8,15 @@ ChangeTick::Outcome ChangeTick::tick(const Target& target, bool caretMarker) {
     if (count == seenCount_ && !caretMarker && lastMarker_ < 0) return {false, false, lastSequence_};
     seenCount_ = count;
 
-    ControlText now = editor_.controlText();
-    const Pos marker = caretMarker ? now.caret : -1;
+    Text now = editor_.getText();
+    const Pos marker = caretMarker ? editor_.caretPosition() : -1;
     // A change undone before this tick leaves the text as it was seen.
-    if (now.utf8 == lastText_ && marker == lastMarker_) return {false, false, lastSequence_};
-    lastText_ = now.utf8;
+    if (now == lastText_ && marker == lastMarker_) return {false, false, lastSequence_};
+    lastText_ = now;
     lastMarker_ = marker;
 
     Snapshot snapshot;
-    snapshot.text = std::move(now.utf8);
+    snapshot.text = std::move(now);
     snapshot.caret = marker;
     snapshot.kind = target.kind;
     snapshot.output = target.output;

@@ -2,8 +2,8 @@
 // if so, hands a snapshot of it to the background engine.
 //
 // It is cheap when nothing changed: the editor's modification count tells,
-// and only then is the text copied (as the control holds it; the engine's
-// worker converts it). While an input method is composing, the text holds
+// and only then is the text copied (the facade's GBK copy, which follows
+// the edits, so a keystroke converts only what it changed). While an input method is composing, the text holds
 // uncommitted input and is left until the commit.
 #pragma once
 
@@ -38,7 +38,7 @@ private:
     const EditorFacade& editor_;
     Engine& engine_;
     std::uint64_t seenCount_ = 0;  // an editor that never changed is empty: nothing to hand over
-    std::string lastText_;
+    Text lastText_;
     Pos lastMarker_ = -1;
     std::uint64_t lastSequence_ = 0;
 };

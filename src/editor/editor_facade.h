@@ -28,15 +28,6 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The text as the control holds it (UTF-8, see text/encoding.h), with the
-// caret and the start of the caret's line as byte offsets into it: a plain
-// copy, for work that converts it to GBK away from the user-interface thread.
-struct ControlText {
-    std::string utf8;
-    Pos caret = 0;
-    Pos lineStart = 0;
-};
-
 // Where a text changed: its first `start` bytes and its last `keptTail`
 // bytes are the bytes they were, with the styles they had.
 struct ChangedSpan {
@@ -58,7 +49,6 @@ public:
     // insert, undo, redo) commits the composition first.
     virtual bool isComposing() const = 0;
     virtual void commitComposition() = 0;
-    virtual ControlText controlText() const = 0;
     // The caret's line from its start up to the caret.
     virtual Text caretLinePrefix() const = 0;
 

@@ -33,7 +33,7 @@ namespace lorvex {
 struct Snapshot {
     std::uint64_t sequence = 0;   // given by the engine, growing
     std::uint64_t link = 0;       // the effect-file link the snapshot was taken under
-    std::string text;             // in the form the translate function reads
+    Text text;                    // GBK
     Pos caret = -1;               // where the caret marker goes; -1 for no marker
     DocumentKind kind = DocumentKind::WebPage;
     std::filesystem::path output; // where the English is written

@@ -111,17 +111,6 @@ const EditorDocument& ScintillaEditor::document() const {
     return document_;
 }
 
-ControlText ScintillaEditor::controlText() const {
-    const auto length = static_cast<std::size_t>(send(SCI_GETLENGTH));
-    const auto* bytes = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
-    ControlText t;
-    t.utf8.assign(bytes, length);
-    t.caret = send(SCI_GETCURRENTPOS);
-    t.lineStart = send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(SCI_LINEFROMPOSITION,
-                                                                             static_cast<unsigned long>(t.caret))));
-    return t;
-}
-
 Text ScintillaEditor::caretLinePrefix() const {
     const long caret = send(SCI_GETCURRENTPOS);
     const long start = send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(send(SCI_LINEFROMPOSITION,

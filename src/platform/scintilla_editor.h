@@ -29,7 +29,6 @@ public:
 
     std::uint64_t modificationCount() const override { return modifications_; }
     bool isComposing() const override { return !preedit_.isEmpty(); }
-    ControlText controlText() const override;
     Text caretLinePrefix() const override;
     // Ends an input method's composition: the platform's input method is
     // asked to commit it, and if it does not (no input method, or the focus

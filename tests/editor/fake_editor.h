@@ -112,7 +112,6 @@ public:
     std::uint64_t modificationCount() const override { return count_; }
     bool isComposing() const override { return composing; }
     void commitComposition() override { composing = false; }
-    ControlText controlText() const override { return {text_, caret_, 0}; }
     Text caretLinePrefix() const override { return text_.substr(0, static_cast<std::size_t>(caret_)); }
     std::optional<ChangedSpan> takeChangedSpan() override {
         std::optional<ChangedSpan> span = span_;

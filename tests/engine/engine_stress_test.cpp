@@ -22,7 +22,7 @@ std::string contentOf(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Texts the fixture's tables translate, written as the control holds them.
+// Texts the fixture's tables translate (UTF-8 here, GBK in the snapshots).
 const char* const kPieces[] = {
     "《段落》你好《。段落》", "弹出(1);", "若 甲 否则 乙 结束", "《块 颜色=\"红\"》", "背景颜色:宽;",
     "@@原样@@", "《《》书名《》》", "注释：不要。。。", "abc", "\r\n", "中文", "《超链接》",
@@ -49,7 +49,7 @@ TEST(EngineStress, EveryPublishedResultIsTheTranslationOfAHandedOverSnapshot) {
     Snapshot last;
     for (int i = 0; i < 3000; ++i) {
         Snapshot s;
-        for (auto n = random() % 6; n-- > 0;) s.text += kPieces[random() % std::size(kPieces)];
+        for (auto n = random() % 6; n-- > 0;) s.text += testing::g(kPieces[random() % std::size(kPieces)]);
         s.caret = random() % 3 == 0 ? -1 : static_cast<Pos>(s.text.size());
         s.kind = static_cast<DocumentKind>(random() % 3);
         s.output = outputs[random() % 2];

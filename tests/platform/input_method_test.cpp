@@ -155,15 +155,5 @@ TEST(EditorChanges, EveryInsertionAndDeletionCounts) {
     EXPECT_EQ(editor.modificationCount(), afterDelete);
 }
 
-TEST(EditorChanges, ControlTextIsTheControlsBytesWithCaretAndLineStart) {
-    ScintillaEditor editor(kMainEditorDesign);
-    editor.setText(g("甲\r\n乙丙"));
-    editor.goToPosition(len(g("甲\r\n乙")));
-    const ControlText t = editor.controlText();
-    EXPECT_EQ(t.utf8, "甲\r\n乙丙");
-    EXPECT_EQ(t.lineStart, 5);
-    EXPECT_EQ(t.caret, 8);
-}
-
 }  // namespace
 }  // namespace lorvex

@@ -168,7 +168,9 @@ TEST_F(ScintillaEditorTest, GbkFormFollowsEditsByTheirSpans) {
             }
             default: main.undo(); break;
         }
-        const EditorDocument fresh = documentFromUtf8(main.controlText().utf8);
+        const auto* bytes = reinterpret_cast<const char*>(main.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        const auto length = static_cast<std::size_t>(main.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        const EditorDocument fresh = documentFromUtf8(std::string_view(bytes, length));
         ASSERT_EQ(main.getText(), fresh.gbk) << step;
         const long native = main.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
         ASSERT_EQ(main.caretPosition(), fresh.map.toGbk(native)) << step;
