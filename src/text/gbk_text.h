@@ -52,6 +52,13 @@ Text concat(const Parts&... parts) {
 
 inline bool textEquals(TextView a, TextView b) { return a == b; }
 
+// Hashes Text keys and views alike, so that a map keyed by Text (with
+// std::equal_to<> as its comparison) is looked up by views, without copies.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(TextView v) const { return std::hash<TextView>{}(v); }
+};
+
 Text left(TextView t, Pos n);
 Text right(TextView t, Pos n);
 Text mid(TextView t, Pos p, Pos n);

@@ -47,8 +47,8 @@ std::vector<Replacement> bracketEntries(const LanguageData& data) {
     return entries;
 }
 
-std::unordered_map<Text, Text> wholeWords(const TextList& keys, const TextList& values) {
-    std::unordered_map<Text, Text> words;
+WholeWords wholeWords(const TextList& keys, const TextList& values) {
+    WholeWords words;
     for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) words.emplace(keys[i], values[i]);
     return words;
 }

@@ -23,6 +23,9 @@ struct PreparedCommandTable {
     SequentialReplacer singles;  // singleChinese -> singleEnglish, in table order
 };
 
+// Words looked up whole, by views.
+using WholeWords = std::unordered_map<Text, Text, TextHash, std::equal_to<>>;
+
 struct PreparedVocabulary {
     explicit PreparedVocabulary(const LanguageData& data);
     PreparedVocabulary(const PreparedVocabulary&) = delete;
@@ -43,7 +46,7 @@ struct PreparedVocabulary {
     // What keeps the user's own text (user_text.h): the script words, and
     // the words of the term tables looked up whole (the first entry wins).
     ScriptWords scriptWords;
-    std::unordered_map<Text, Text> htmlTermNames, cssTermNames;
+    WholeWords htmlTermNames, cssTermNames;
 };
 
 std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data);

@@ -150,6 +150,17 @@ struct SequentialReplacer::KeyIndex {
         if (i + 2 <= text.size() && mayStartAt(text, i)) lookUpLonger(text, i, found);
     }
 
+    // Whether a key may start at some byte of text: a look at the bytes
+    // that start keys, which tells a short text that holds none without
+    // the walk over its characters and the room it sets up.
+    bool mayHoldKey(TextView text) const {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (hasOneByteKeys && !oneByte[static_cast<unsigned char>(text[i])].empty()) return true;
+            if (i + 2 <= text.size() && mayStartAt(text, i)) return true;
+        }
+        return false;
+    }
+
     // Calls found(entry) for every key occurring in text at a place from
     // `from` to before `to`, at any byte.
     template <typename Found>
@@ -378,10 +389,12 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
 }
 
 // A key occurs only where a walk over the characters steps on its first
-// character, which a search for that character finds. Worth it on long
-// texts only: a document that holds no entity, say.
+// character, which a search for that character finds: worth it on long
+// texts, a document that holds no entity, say. Short texts, a tag that
+// needs no repair, are told by their bytes.
 bool SequentialReplacer::holdsNoKey(TextView text) const {
-    constexpr std::size_t kLongText = 4096;
+    constexpr std::size_t kLongText = 4096, kShortText = 256;
+    if (text.size() <= kShortText) return !index_->mayHoldKey(text);
     if (firstCharacters_.empty() || text.size() < kLongText) return false;
     return std::none_of(firstCharacters_.begin(), firstCharacters_.end(),
                         [&](const Text& first) { return find(text, first) != kNotFound; });

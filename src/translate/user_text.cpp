@@ -600,6 +600,18 @@ struct HeldValue {
     bool pair = false;  // already English: a whole keyword pair
 };
 
+// The keyword pair of the attribute word that ends at `equals` with the
+// value given, trying the names from nameStart on, longest first; the pair
+// and where its name starts. The candidates are the tails of one text.
+std::optional<std::pair<Text, std::size_t>> keywordPairBefore(TextView content, std::size_t nameStart, std::size_t equals,
+                                                              TextView value, const TagTranslators& tr) {
+    const Text candidate = concat(content.substr(nameStart, equals - nameStart), "=\"", value, "\"");
+    for (std::size_t name = nameStart; name < equals; name += widthAt(content, name))
+        if (std::optional<Text> pair = tr.keywordPair(TextView(candidate).substr(name - nameStart)))
+            return std::pair{std::move(*pair), name};
+    return std::nullopt;
+}
+
 }  // namespace
 
 Text translateTagKeepingValues(TextView content, const TagTranslators& tr) {
@@ -622,19 +634,13 @@ Text translateTagKeepingValues(TextView content, const TagTranslators& tr) {
         const TextView value = content.substr(textStart, end - textStart);
         if (value.empty() || onlySpaces(value)) continue;  // the clean-up drops an empty value
         // A whole keyword value: the pair of the attribute word just before "=".
-        std::optional<Text> pair;
-        std::size_t pairName = nameStart;
-        while (closed && pairName < i) {
-            pair = tr.keywordPair(concat(content.substr(pairName, i - pairName), "=\"", value, "\""));
-            if (pair) break;
-            pairName += widthAt(content, pairName);
-        }
+        auto pair = closed ? keywordPairBefore(content, nameStart, i, value, tr) : std::nullopt;
         if (pair) {
-            if (quote == '\'') std::ranges::replace(*pair, '"', '\'');
-            names += content.substr(copied, pairName - copied);
+            if (quote == '\'') std::ranges::replace(pair->first, '"', '\'');
+            names += content.substr(copied, pair->second - copied);
             names += ' ';
             names += kQuotedValueMark;
-            values.push_back({std::move(*pair), true});
+            values.push_back({std::move(pair->first), true});
         } else {
             names += content.substr(copied, textStart - copied);
             names += kQuotedValueMark;

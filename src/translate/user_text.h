@@ -91,11 +91,6 @@ public:
     bool keepsApart(TextView word, TextView next) const;
 
 private:
-    // Looked up by views of the text, without copies.
-    struct ViewHash {
-        using is_transparent = void;
-        std::size_t operator()(TextView v) const { return std::hash<TextView>{}(v); }
-    };
     // Words looked up by views at each place of a text; the first
     // characters and the lengths of the words filter places before a hash.
     class WordSet {
@@ -111,7 +106,7 @@ private:
 
     private:
         static std::size_t firstCharacter(TextView text);
-        std::unordered_set<Text, ViewHash, std::equal_to<>> words_;
+        std::unordered_set<Text, TextHash, std::equal_to<>> words_;
         std::bitset<0x10000> starts_;
         std::bitset<64> lengths_;
         std::size_t longest_ = 0;
@@ -126,7 +121,7 @@ private:
     WordSet newWords_;    // 新建
     WordSet commandHeads_;  // first fragments of multi-fragment commands
     WordSet commandParts_;  // name runs of every fragment
-    std::unordered_map<Text, Text, ViewHash, std::equal_to<>> names_;   // single words with a plain English name
+    std::unordered_map<Text, Text, TextHash, std::equal_to<>> names_;   // single words with a plain English name
 };
 
 // How the rest of a script is translated around the user's text.

@@ -10,6 +10,7 @@
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace lorvex {
@@ -21,9 +22,9 @@ void replaceIn(Text& text, TextView s, TextView r) {
     if (text.find(s) != Text::npos) text = replace(text, s, r);
 }
 
-NameLookup wholeWord(const std::unordered_map<Text, Text>& words) {
+NameLookup wholeWord(const WholeWords& words) {
     return [&words](TextView word) -> std::optional<Text> {
-        const auto found = words.find(Text(word));
+        const auto found = words.find(word);
         if (found == words.end()) return std::nullopt;
         return found->second;
     };
@@ -101,7 +102,31 @@ Text holdHyphenatedNames(TextView content, Text& held) {
     return rest;
 }
 
-Text translateTags(TextView markup, const PreparedVocabulary& vocabulary);
+// Tags repeat: a page closes hundreds of divs, and the names of its tags,
+// with their values held out, come in a few forms. What the names and the
+// clean-up make of each short form is kept for the rest of one translation;
+// both are functions of their text alone.
+class Memo {
+public:
+    template <typename Make>
+    Text operator()(TextView key, const Make& make) {
+        if (key.size() > kLongestKey) return make(key);
+        if (const auto found = made_.find(key); found != made_.end()) return found->second;
+        Text made = make(key);
+        if (made_.size() < kMostKeys) made_.emplace(key, made);
+        return made;
+    }
+
+private:
+    static constexpr std::size_t kLongestKey = 256, kMostKeys = 1 << 12;
+    std::unordered_map<Text, Text, TextHash, std::equal_to<>> made_;
+};
+
+struct TagMemos {
+    Memo names, cleaned;
+};
+
+Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos);
 
 // The attribute names of a tag with its values held out: the style word
 // becomes a style attribute, then the HTML terms, each key becoming
@@ -115,17 +140,19 @@ Text translateTagNames(TextView names, const PreparedVocabulary& vocabulary) {
     return tag;
 }
 
-Text translateTag(TextView content, const PreparedVocabulary& vocabulary) {
+Text translateTag(TextView content, const PreparedVocabulary& vocabulary, TagMemos& memos) {
     return translateTagKeepingValues(
         content, {.keywordPair = wholeWord(vocabulary.htmlTermNames),
-                  .names = [&](TextView names) { return translateTagNames(names, vocabulary); },
-                  .cleanUp = cleanUpTag,
+                  .names = [&](TextView names) {
+                      return memos.names(names, [&](TextView key) { return translateTagNames(key, vocabulary); });
+                  },
+                  .cleanUp = [&](TextView tag) { return memos.cleaned(tag, cleanUpTag); },
                   .styleText = [&](TextView value) { return translateStyleText(value, vocabulary); },
                   .script = [&](TextView value) { return translateScript(value, vocabulary); }});
 }
 
-Text translateTags(TextView markup, const PreparedVocabulary& vocabulary) {
-    return rewriteBlocks(markup, "<", ">", [&](TextView content) { return translateTag(content, vocabulary); });
+Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos) {
+    return rewriteBlocks(markup, "<", ">", [&](TextView content) { return translateTag(content, vocabulary, memos); });
 }
 
 Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
@@ -137,6 +164,7 @@ Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
 }  // namespace
 
 Text translateScript(TextView code, const PreparedVocabulary& vocabulary) {
+    TagMemos memos;
     return translateScriptKeepingUserText(
         code, {.words = vocabulary.scriptWords,
                .code = [&](TextView rest) { return translateToEnglish(rest, vocabulary); },
@@ -144,7 +172,7 @@ Text translateScript(TextView code, const PreparedVocabulary& vocabulary) {
                .styleName = wholeWord(vocabulary.cssTermNames),
                .styleText = [&](TextView value) { return translateStyleText(value, vocabulary); },
                .selector = [&](TextView selector) { return translateCssKeepingNames(selector, cssOf(vocabulary), true); },
-               .markup = [&](TextView markup) { return translateTags(markup, vocabulary); }});
+               .markup = [&](TextView markup) { return translateTags(markup, vocabulary, memos); }});
 }
 
 Text translateStyleSheet(TextView text, const PreparedVocabulary& vocabulary) {
@@ -196,7 +224,8 @@ Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary) {
     // are as large as the page.
     Text tagged = [&] {
         const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), vocabulary);
-        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, vocabulary); });
+        TagMemos memos;
+        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, vocabulary, memos); });
     }();
     return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
         return concat("<style", translateStyleText(block, vocabulary), "</style>");
