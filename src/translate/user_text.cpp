@@ -295,12 +295,22 @@ private:
         return literalUseAfter(replace(t_.substr(from, quote - from), gbk::kLetterMark));
     }
 
+    // Whether c is a one-byte character that starts no comment, literal,
+    // name or brace: spaces, operators and punctuation, copied as they are.
+    static bool isPlainCode(char c) {
+        return c > 0 && !isAsciiNameByte(c) && c != '/' && c != '"' && c != '\'' && c != '`' && c != '{' && c != '}';
+    }
+
     // Code up to the end, or (inBraces) up to the "}" that closes "${".
     void scanCode(bool inBraces) {
         int depth = 0;
         while (i_ < t_.size()) {
             const char c = t_[i_];
-            if (at("//")) copyThrough("\n", false);
+            if (isPlainCode(c)) {
+                std::size_t end = i_ + 1;
+                while (end < t_.size() && isPlainCode(t_[end])) ++end;
+                copy(end - i_);
+            } else if (at("//")) copyThrough("\n", false);
             else if (at("/*")) copyThrough("*/", true);
             else if (at(gbk::kCommentStart) || at("\xD7\xA2\xCA\xCD:")) copyThrough(gbk::kCommentEnd, true);
             else if (c == '"' || c == '\'') { if (!scanString(c)) copy(1); }
@@ -497,16 +507,22 @@ Text putLiteralsBack(TextView translated, const std::vector<HeldLiteral>& held,
                      const std::function<Text(const HeldLiteral&, TextView before)>& literal) {
     Text out;
     out.reserve(translated.size() * 2);
-    for (std::size_t i = 0; i < translated.size();) {
-        const auto slot = slotAt(translated, i);
+    std::size_t copied = 0;
+    // A slot starts with its mark, which a search on character boundaries
+    // finds; the code between slots is copied whole.
+    for (Pos p = find(translated, kLiteralSlot); p != kNotFound;) {
+        const auto at = static_cast<std::size_t>(p - 1);
+        const auto slot = slotAt(translated, at);
         if (!slot || slot->first >= held.size()) {
-            out += translated.substr(i, widthAt(translated, i));
-            i += widthAt(translated, i);
+            p = find(translated, kLiteralSlot, p + len(kLiteralSlot));
             continue;
         }
+        out += translated.substr(copied, at - copied);
         out += literal(held[slot->first], out);
-        i += slot->second;
+        copied = at + slot->second;
+        p = find(translated, kLiteralSlot, static_cast<Pos>(copied) + 1);
     }
+    out += translated.substr(copied);
     return out;
 }
 
