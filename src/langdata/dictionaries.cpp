@@ -6,9 +6,51 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lorvex {
 
 namespace {
+
+#if defined(__SSE2__)
+using Block = __m128i;
+constexpr std::size_t kBlock = sizeof(Block);
+
+Block loadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const Block*>(at)); }
+void storeBlock(char* at, Block bytes) { _mm_storeu_si128(reinterpret_cast<Block*>(at), bytes); }
+unsigned bitsOf(Block lanes) { return static_cast<unsigned>(_mm_movemask_epi8(lanes)); }
+
+// How many of the sixteen bytes from `bytes` on are ASCII before the first
+// that is not: no mark and no double-byte character stands among them.
+unsigned asciiBefore(Block bytes) { return static_cast<unsigned>(__builtin_ctz(bitsOf(bytes) | 1u << kBlock)); }
+unsigned lowBits(unsigned count) { return (1u << count) - 1; }
+
+// The lanes whose byte lies from low to high (both ASCII).
+Block inRange(Block bytes, char low, char high) {
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
+}
+#endif
+
+bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// The bytes that runs are made of, one at a time and (on ASCII blocks)
+// sixteen at a time.
+struct AsciiLetters {
+    bool operator()(unsigned char c) const { return isAsciiLetter(c); }
+#if defined(__SSE2__)
+    unsigned in(Block bytes) const { return bitsOf(inRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'z')); }
+#endif
+};
+
+struct AsciiLettersAndDigits {
+    bool operator()(unsigned char c) const { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
+#if defined(__SSE2__)
+    unsigned in(Block bytes) const { return AsciiLetters().in(bytes) | bitsOf(inRange(bytes, '0', '9')); }
+#endif
+};
 
 // Each run character (an ASCII letter, or letter or digit) that starts a
 // character gets a mark on either side, and then every two marks in a row go,
@@ -16,19 +58,23 @@ namespace {
 // may pair off with one of them). Both steps are done in one pass: a mark
 // waits to see whether the next character is a mark too. A letter that is the
 // trailing byte of a double-byte character is no letter here. Stretches
-// without run characters or marks are copied whole.
-template <typename InRun>
-Text wrapRuns(TextView text, InRun isLetter) {
+// without run characters or marks are copied whole; so are the runs of up
+// to sixteen ASCII bytes, among which no mark can stand.
+template <typename RunBytes>
+Text wrapRuns(TextView text, RunBytes isLetter) {
     const TextView mark = gbk::kLetterMark;
     static_assert(gbk::kLetterMark.size() == 2);
     const std::size_t n = text.size();
     const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < n && text[i + 1] == mark[1]; };
     // Written through a pointer: what is left of the text, with a mark on
-    // either side, always fits before the next check.
-    Text wrapped(n + n / 2 + 8, '\0');
+    // either side, always fits before the next check, and so does a block
+    // with a mark before each of its runs and a whole block stored after
+    // the last.
+    constexpr std::size_t kSlack = 64;
+    Text wrapped(n + n / 2 + kSlack, '\0');
     std::size_t out = 0;
     const auto makeRoom = [&](std::size_t at) {
-        const std::size_t needed = out + (n - at) + 2 * mark.size();
+        const std::size_t needed = out + (n - at) + kSlack;
         if (needed > wrapped.size()) wrapped.resize(std::max(needed, 2 * wrapped.size()));
     };
     const auto putMark = [&] {
@@ -37,22 +83,43 @@ Text wrapRuns(TextView text, InRun isLetter) {
         out += 2;
     };
     bool markWaiting = false;
+    // Before a letter, a waiting mark pairs off with the one it would get;
+    // after it, a mark waits. Before anything else the waiting mark is put.
+    const auto startStretch = [&](bool letters) {
+        if (letters != markWaiting) putMark();
+        markWaiting = letters;
+    };
     for (std::size_t i = 0; i < n;) {
         makeRoom(i);
         char* to = wrapped.data();
+#if defined(__SSE2__)
+        if (i + 2 * kBlock <= n) {
+            const Block bytes = loadBlock(text.data() + i);
+            if (const unsigned ascii = asciiBefore(bytes); ascii > 0) {
+                const unsigned letters = isLetter.in(bytes) & lowBits(ascii);
+                for (unsigned at = 0; at < ascii;) {
+                    const unsigned rest = letters >> at;
+                    const bool letter = rest & 1;
+                    const auto length = static_cast<unsigned>(__builtin_ctz(letter ? ~rest : rest | 1u << (ascii - at)));
+                    startStretch(letter);
+                    storeBlock(to + out, loadBlock(text.data() + i + at));
+                    out += length;
+                    at += length;
+                }
+                i += ascii;
+                continue;
+            }
+        }
+#endif
         if (isLetter(static_cast<unsigned char>(text[i]))) {
-            // A mark, the letters, a mark: the first mark pairs off with a
-            // waiting one, the last one waits.
-            if (!markWaiting) putMark();
+            startStretch(true);
             do to[out++] = text[i++];
             while (i < n && isLetter(static_cast<unsigned char>(text[i])));
-            markWaiting = true;
         } else if (isMarkAt(i)) {
             markWaiting = !markWaiting;  // two marks in a row go
             i += mark.size();
         } else {
-            if (markWaiting) putMark();
-            markWaiting = false;
+            startStretch(false);
             do {
                 to[out++] = text[i];
                 if (isLeadByte(static_cast<unsigned char>(text[i++])) && i < n) to[out++] = text[i++];
@@ -65,22 +132,59 @@ Text wrapRuns(TextView text, InRun isLetter) {
     return wrapped;
 }
 
-bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+}  // namespace
+
+Text wrapLetterRuns(TextView text) { return wrapRuns(text, AsciiLetters()); }
+
+Text wrapAlnumRuns(TextView text) { return wrapRuns(text, AsciiLettersAndDigits()); }
+
+namespace {
+
+// Which bytes are name characters: one look-up a byte and, where the
+// characters make few ranges of consecutive bytes ("0123456789" is one),
+// one test of a block of sixteen.
+class NameBytes {
+public:
+    explicit NameBytes(std::string_view nameCharacters) {
+        for (std::size_t k = 0; k < nameCharacters.size(); ++k) {
+            const char c = nameCharacters[k];
+            isName_[static_cast<unsigned char>(c)] = true;
+            blocks_ = blocks_ && !isLeadByte(static_cast<unsigned char>(c));
+            if (ranges_ > 0 && c == high_[ranges_ - 1] + 1) {
+                high_[ranges_ - 1] = c;
+            } else if (ranges_ < low_.size()) {
+                low_[ranges_] = high_[ranges_] = c;
+                ++ranges_;
+            } else {
+                blocks_ = false;
+            }
+        }
+    }
+    bool operator()(unsigned char byte) const { return isName_[byte]; }
+    bool testsBlocks() const { return blocks_; }
+#if defined(__SSE2__)
+    unsigned in(Block bytes) const {
+        Block names = _mm_setzero_si128();
+        for (std::size_t r = 0; r < ranges_; ++r) names = _mm_or_si128(names, inRange(bytes, low_[r], high_[r]));
+        return bitsOf(names);
+    }
+#endif
+
+private:
+    std::array<bool, 256> isName_{};
+    std::array<char, 4> low_{}, high_{};
+    std::size_t ranges_ = 0;
+    bool blocks_ = true;
+};
 
 }  // namespace
 
-Text wrapLetterRuns(TextView text) { return wrapRuns(text, isAsciiLetter); }
-
-Text wrapAlnumRuns(TextView text) {
-    return wrapRuns(text, [](unsigned char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); });
-}
-
 // Written through a pointer: each mark read gives at most one mark
-// written, so the output is never longer than the input.
+// written, so the output is never longer than the input (nor, at any
+// moment, ahead of it).
 Text joinNames(TextView wrapped, std::string_view nameCharacters) {
     const TextView mark = gbk::kLetterMark;
-    std::array<bool, 256> isName{};
-    for (const char c : nameCharacters) isName[static_cast<unsigned char>(c)] = true;
+    const NameBytes isName(nameCharacters);
     Text out(wrapped.size(), '\0');
     char* to = out.data();
     const auto putMark = [&](char* at) {
@@ -98,6 +202,31 @@ Text joinNames(TextView wrapped, std::string_view nameCharacters) {
     std::size_t nameTail = 0;    // name characters at the end of out, outside runs
     const std::size_t n = wrapped.size();
     for (std::size_t i = 0; i < n;) {
+#if defined(__SSE2__)
+        // Up to sixteen ASCII bytes hold no mark: the waiting close goes
+        // before the first that is no name character, and the names at
+        // their end are the tail (or add to it when they hold nothing else).
+        if (i + 2 * kBlock <= n && isName.testsBlocks()) {
+            const Block bytes = loadBlock(wrapped.data() + i);
+            if (const unsigned ascii = asciiBefore(bytes); ascii > 0) {
+                const unsigned others = ~isName.in(bytes) & lowBits(ascii);
+                storeBlock(to, bytes);
+                if (others == 0) {
+                    to += ascii;
+                    nameTail = closeWaits ? 0 : nameTail + ascii;
+                } else {
+                    const auto first = static_cast<unsigned>(__builtin_ctz(others));
+                    to += first;
+                    writeWaitingClose();
+                    storeBlock(to, loadBlock(wrapped.data() + i + first));
+                    to += ascii - first;
+                    nameTail = ascii - 1 - (31 - static_cast<unsigned>(__builtin_clz(others)));
+                }
+                i += ascii;
+                continue;
+            }
+        }
+#endif
         const auto byte = static_cast<unsigned char>(wrapped[i]);
         if (isLeadByte(byte) && i + 1 < n) {
             if (wrapped[i] == mark[0] && wrapped[i + 1] == mark[1]) {
@@ -122,7 +251,7 @@ Text joinNames(TextView wrapped, std::string_view nameCharacters) {
             i += 2;
             continue;
         }
-        const bool name = isName[byte];
+        const bool name = isName(byte);
         if (!name) writeWaitingClose();
         *to++ = wrapped[i++];
         nameTail = name && !closeWaits ? nameTail + 1 : 0;

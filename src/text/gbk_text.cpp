@@ -58,13 +58,15 @@ const char* pairFind(const char* h, std::size_t n, TextView s) {
         if ((low | high) == 0) continue;
         for (unsigned mask = low | high << 16; mask != 0; mask &= mask - 1) {
             const char* at = h + i + static_cast<unsigned>(__builtin_ctz(mask));
-            if (std::memcmp(at + 1, s.data() + 1, k - 2) == 0) return at;
+            if (k == 2 || std::memcmp(at + 1, s.data() + 1, k - 2) == 0) return at;
             ++misses;
         }
         if (misses > 64 + i / 16) return static_cast<const char*>(memmem(h + i + 32, n - i - 32, s.data(), k));
     }
+    // The last bytes one by one: both ends first, as above.
     for (; i + k <= n; ++i)
-        if (h[i] == s.front() && std::memcmp(h + i + 1, s.data() + 1, k - 1) == 0) return h + i;
+        if (h[i] == s.front() && h[i + k - 1] == s.back() && (k == 2 || std::memcmp(h + i + 1, s.data() + 1, k - 2) == 0))
+            return h + i;
     return nullptr;
 }
 #else

@@ -19,21 +19,36 @@ namespace {
 
 using namespace gbk;
 
+std::size_t nextCharacter(TextView text, std::size_t at) {
+    return at + (isLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1);
+}
+
+// Double quotes pair left to right, and a quote without a partner opens no
+// stretch: the quote that ends the count stands inside a stretch only when
+// a later quote closes it, so the walks below count the quotes first.
+class QuotePairing {
+public:
+    explicit QuotePairing(TextView text) {
+        for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i)) quotes_ += text[i] == '"';
+    }
+    void passQuote() { ++seen_; }
+    // Whether the quotes passed so far leave the walk inside a stretch.
+    bool inside() const { return seen_ % 2 == 1 && seen_ < quotes_; }
+
+private:
+    std::size_t quotes_ = 0, seen_ = 0;
+};
+
 // Lower-cases the ASCII letters of held tags, except inside double-quoted
-// stretches (quotes paired left to right): attribute values written in quotes
-// keep their case, since class names, file names and event scripts depend on
-// it. A quote without a partner opens no stretch.
+// stretches: attribute values written in quotes keep their case, since class
+// names, file names and event scripts depend on it.
 Text lowerOutsideQuotes(TextView held) {
     Text lowered(held);
-    Pos from = 1;
-    while (from <= len(held)) {
-        const Pos open = find(held, "\"", from);
-        const Pos close = open == kNotFound ? kNotFound : find(held, "\"", open + 1);
-        const Pos end = close == kNotFound ? len(held) + 1 : open;
-        const Text part = toLowerAscii(mid(held, from, end - from));
-        lowered.replace(static_cast<std::size_t>(from - 1), part.size(), part);
-        if (close == kNotFound) break;
-        from = close + 1;
+    QuotePairing pairing(held);
+    for (std::size_t i = 0; i < lowered.size(); i = nextCharacter(lowered, i)) {
+        const char c = lowered[i];
+        if (c == '"') pairing.passQuote();
+        else if (c >= 'A' && c <= 'Z' && !pairing.inside()) lowered[i] = static_cast<char>(c - 'A' + 'a');
     }
     return lowered;
 }
@@ -108,10 +123,6 @@ void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, 
         return true;
     });
     restoreHeld(text, emptied, kHeldBlockMark);
-}
-
-std::size_t nextCharacter(TextView text, std::size_t at) {
-    return at + (isLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1);
 }
 
 // One past the closing quote of the CSS string whose opening quote is at
@@ -309,15 +320,13 @@ Text translateBodies(TextView bodies, TextView separator, Text (*translate)(Text
 // A "style" inside a quoted value, as in href="style.css", is no attribute.
 void holdStyleTails(Text& tags, Text& tails) {
     const Text style = concat(kLetterMark, "style", kLetterMark);
-    std::vector<std::size_t> quotes;
-    for (std::size_t i = 0; i < tags.size(); i = nextCharacter(tags, i))
-        if (tags[i] == '"') quotes.push_back(i);
+    QuotePairing pairing(tags);
     Text rest;
     tails.clear();
-    std::size_t tagStart = 0, tail = TextView::npos, quote = 0;
+    std::size_t tagStart = 0, tail = TextView::npos;
     for (std::size_t i = 0; i < tags.size(); i = nextCharacter(tags, i)) {
         if (tags[i] == '"') {
-            ++quote;
+            pairing.passQuote();
         } else if (tags[i] == '>' && tail != TextView::npos) {
             rest.append(tags, tagStart, tail - tagStart);
             rest += kStyleTailMark;
@@ -328,8 +337,7 @@ void holdStyleTails(Text& tags, Text& tails) {
         } else if (tags[i] == '>') {
             rest.append(tags, tagStart, i + 1 - tagStart);
             tagStart = i + 1;
-        } else if (tags[i] == style[0] && (quote % 2 == 0 || quote == quotes.size()) &&
-                   TextView(tags).substr(i).starts_with(style)) {
+        } else if (tags[i] == style[0] && !pairing.inside() && TextView(tags).substr(i).starts_with(style)) {
             tail = i;
         }
     }

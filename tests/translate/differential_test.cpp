@@ -294,6 +294,22 @@ TEST(DifferentialTest, NamesJoinAlike) {
     }
 }
 
+// Long stretches of ASCII, which the walks take sixteen bytes at a time,
+// with letter runs, name characters, marks and double-byte characters at
+// every offset of such a block.
+TEST(DifferentialTest, LongTextsWrapAndJoinAlike) {
+    TextMaker maker(gList({"-", "_", "$", "a", "bc", "defgh", "ijklmnopqrstuvwxyz", "0123456789", " ", "  =  ", "<",
+                           "\x81", "卍", "乗", "★", "★★", "-★a★-"}),
+                    5);
+    for (int i = 0; i < 2000; ++i) {
+        const Text text = maker.make(200);
+        ASSERT_EQ(wrapLetterRuns(text), reference::wrapLetterRuns(text)) << text;
+        const Text wrapped = wrapLetterRuns(reference::escapeMarkers(text, std::nullopt));
+        for (const std::string_view names : {kMarkupNameCharacters, kScriptNameCharacters})
+            ASSERT_EQ(joinNames(wrapped, names), reference::joinNames(wrapped, names)) << wrapped;
+    }
+}
+
 // Comments with copies, comments inside comments, ends without starts, and
 // markers that a removal joins together ("注" + "释：").
 TEST(DifferentialTest, CommentsAgreeOnMarkerSoup) {
