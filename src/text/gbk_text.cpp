@@ -158,22 +158,68 @@ Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const 
     return hit == npos ? kNotFound : static_cast<Pos>(hit) + 1;
 }
 
-std::vector<Pos> findAll(TextView t, TextView s) {
+namespace {
+
+// Every place where s (one or two bytes) stands, in order, whatever the
+// character boundaries: hit(c) gives the least place a later hit may start
+// at, or npos to stop. One pass, sixteen places at a time, where a search
+// for each hit would set up again every time.
+template <typename Hit>
+void shortHits(TextView t, TextView s, Hit hit) {
+    const std::size_t k = s.size(), n = t.size();
+    const char* h = t.data();
+    std::size_t least = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(s.front()), last = _mm_set1_epi8(s.back());
+    for (; i + k - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+             mask != 0; mask &= mask - 1) {
+            const std::size_t c = i + static_cast<unsigned>(__builtin_ctz(mask));
+            if (c >= least && (least = hit(c)) == npos) return;
+        }
+    }
+#endif
+    for (; i + k <= n; ++i)
+        if (i >= least && h[i] == s.front() && h[i + k - 1] == s.back() && (least = hit(i)) == npos) return;
+}
+
+// The occurrences of a non-empty s that find gives one after another,
+// each search starting `next(hit)` bytes after the last hit: one scan, as
+// findExact does for one hit, the boundary the scan stands on moving past
+// each candidate.
+template <typename Next>
+std::vector<Pos> hitsOnBoundaries(TextView t, TextView s, Next next) {
     std::vector<Pos> hits;
     if (s.empty()) return hits;
-    // One scan, as findExact does for one hit: the boundary the scan stands
-    // on moves past each candidate.
     std::size_t sync = 0;
-    for (std::size_t c = rawFind(t, s, 0); c != npos; c = rawFind(t, s, sync)) {
+    const auto candidate = [&](std::size_t c) {
         if (!onBoundary(t, sync, c)) {
             sync = c + 1;  // c is a trailing byte, so the next byte starts a character
-            continue;
+            return sync;
         }
-        if (isLoneLead(t, c)) break;
+        if (isLoneLead(t, c)) return npos;
         hits.push_back(static_cast<Pos>(c) + 1);
-        sync = c + charLength(t, c);
+        sync = c + next(c);
+        return sync;
+    };
+    if (s.size() <= 2) {
+        shortHits(t, s, candidate);
+        return hits;
     }
+    for (std::size_t c = rawFind(t, s, 0); c != npos && candidate(c) != npos; c = rawFind(t, s, sync)) {}
     return hits;
+}
+
+}  // namespace
+
+std::vector<Pos> findAll(TextView t, TextView s) {
+    return hitsOnBoundaries(t, s, [&](std::size_t c) { return charLength(t, c); });
+}
+
+std::vector<Pos> findEach(TextView t, TextView s) {
+    return hitsOnBoundaries(t, s, [&](std::size_t) { return s.size(); });
 }
 
 Pos findBack(TextView t, TextView s, Pos before, bool ignoreCase) {

@@ -78,6 +78,10 @@ inline constexpr struct FindFn {
 // find gives when each search starts on the character after the last hit.
 std::vector<Pos> findAll(TextView t, TextView s);
 
+// Every occurrence of a non-empty s that find gives when each search starts
+// after the last hit: where split cuts.
+std::vector<Pos> findEach(TextView t, TextView s);
+
 // Last occurrence of s that ends before position `before` (the occurrence
 // lies wholly within the first before - 1 bytes). Character boundaries are
 // always those of the whole text, counted from its first byte.

@@ -560,19 +560,22 @@ void holdOut(Text& text, Text& held, TextView open, TextView close, TextView sep
 }
 
 void restoreHeld(Text& text, TextView held, TextView separator) {
+    // The separators of both found in one scan each: the pieces of held
+    // are those split makes, the last one only when it is not empty.
+    const std::vector<Pos> slots = findEach(text, separator), ends = findEach(held, separator);
+    const std::size_t pieces = ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + separator.size()));
     Text restored;
     restored.reserve(text.size() + held.size());
-    Pos from = 1;
-    // The pieces of held as split makes them, taken one by one as views.
-    forEachPiece(held, {separator}, [&](TextView piece) {
-        const Pos slot = find(text, separator, from);
-        if (slot == kNotFound) return false;
-        restored += TextView(text).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(slot - from));
-        restored += piece;
-        from = slot + len(separator);
-        return true;
-    });
-    if (from <= len(text)) restored += TextView(text).substr(static_cast<std::size_t>(from - 1));
+    std::size_t from = 0, pieceStart = 0;
+    for (std::size_t k = 0; k < pieces && k < slots.size(); ++k) {
+        const auto slot = static_cast<std::size_t>(slots[k] - 1);
+        const std::size_t pieceEnd = k < ends.size() ? static_cast<std::size_t>(ends[k] - 1) : held.size();
+        restored.append(text, from, slot - from);
+        restored.append(held, pieceStart, pieceEnd - pieceStart);
+        from = slot + separator.size();
+        pieceStart = pieceEnd + separator.size();
+    }
+    restored.append(text, from);
     text = std::move(restored);
 }
 

@@ -28,7 +28,8 @@ ChineseTranslation translateToChinese(TextView input, const PreparedVocabulary& 
 // nearest to each closing one is taken; earlier unmatched openings stay.
 void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
 
-// Puts the pieces of held back, in order, into the separators of text.
+// Puts the pieces of held back, in order, into the separators (not empty)
+// of text.
 void restoreHeld(Text& text, TextView held, TextView separator);
 
 }  // namespace lorvex

@@ -256,7 +256,8 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
         return t;
     };
     for (int i = 0; i < 20000; ++i) {
-        const Text t = randomText(24);
+        // Long enough for the scan of sixteen places at a time.
+        const Text t = randomText(i % 2 ? 24 : 60);
         const Text s = randomText(3);
         if (s.empty()) continue;
         const Pos from = 1 + static_cast<Pos>(random() % (t.size() + 1));
@@ -266,6 +267,10 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
         for (Pos p = walkFind(t, s, 1); p != -1; p = walkFind(t, s, p + (isLeadByte(static_cast<unsigned char>(t[static_cast<std::size_t>(p - 1)])) ? 2 : 1)))
             all.push_back(p);
         ASSERT_EQ(findAll(t, s), all) << "case " << i;
+        // findEach: each next search starts after the last hit.
+        std::vector<Pos> each;
+        for (Pos p = walkFind(t, s, 1); p != -1; p = walkFind(t, s, p + len(s))) each.push_back(p);
+        ASSERT_EQ(findEach(t, s), each) << "case " << i;
     }
 }
 
