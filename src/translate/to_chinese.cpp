@@ -29,7 +29,7 @@ std::size_t nextCharacter(TextView text, std::size_t at) {
 class QuotePairing {
 public:
     explicit QuotePairing(TextView text) {
-        for (std::size_t i = 0; i < text.size(); i = nextCharacter(text, i)) quotes_ += text[i] == '"';
+        forEachStop(text, [](const char* block) { return bytesEqual(block, '"'); }, [&](std::size_t) { ++quotes_; });
     }
     void passQuote() { ++seen_; }
     // Whether the quotes passed so far leave the walk inside a stretch.
@@ -45,11 +45,11 @@ private:
 Text lowerOutsideQuotes(TextView held) {
     Text lowered(held);
     QuotePairing pairing(held);
-    for (std::size_t i = 0; i < lowered.size(); i = nextCharacter(lowered, i)) {
-        const char c = lowered[i];
-        if (c == '"') pairing.passQuote();
-        else if (c >= 'A' && c <= 'Z' && !pairing.inside()) lowered[i] = static_cast<char>(c - 'A' + 'a');
-    }
+    const auto quotesAndCapitals = [](const char* block) { return bytesEqual(block, '"') | asciiInRange(block, 'A', 'Z'); };
+    forEachStop(held, quotesAndCapitals, [&](std::size_t i) {
+        if (held[i] == '"') pairing.passQuote();
+        else if (!pairing.inside()) lowered[i] = static_cast<char>(held[i] - 'A' + 'a');
+    });
     return lowered;
 }
 
@@ -324,7 +324,10 @@ void holdStyleTails(Text& tags, Text& tails) {
     Text rest;
     tails.clear();
     std::size_t tagStart = 0, tail = TextView::npos;
-    for (std::size_t i = 0; i < tags.size(); i = nextCharacter(tags, i)) {
+    const auto stops = [&](const char* block) {
+        return bytesEqual(block, '"') | bytesEqual(block, '>') | bytesEqual(block, style[0]);
+    };
+    forEachStop(tags, stops, [&](std::size_t i) {
         if (tags[i] == '"') {
             pairing.passQuote();
         } else if (tags[i] == '>' && tail != TextView::npos) {
@@ -340,7 +343,7 @@ void holdStyleTails(Text& tags, Text& tails) {
         } else if (tags[i] == style[0] && !pairing.inside() && TextView(tags).substr(i).starts_with(style)) {
             tail = i;
         }
-    }
+    });
     rest.append(tags, tagStart);
     tags = std::move(rest);
 }
