@@ -252,6 +252,10 @@ Text ReplaceFn::operator()(TextView t, TextView s, TextView r, Pos from, Pos cou
     return result;
 }
 
+void replaceIn(Text& text, TextView s, TextView r) {
+    if (text.find(s) != Text::npos) text = replace(text, s, r);
+}
+
 TextList SplitFn::operator()(TextView t, TextView sep, Pos max) const {
     TextList pieces;
     if (t.empty() || max <= 0) return pieces;

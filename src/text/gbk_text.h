@@ -95,6 +95,10 @@ inline constexpr struct ReplaceFn {
                     bool ignoreCase = false) const;
 } replace;
 
+// text = replace(text, s, r), without a copy of text when s does not occur
+// in it at all, as in most texts a document's clean-ups look at.
+void replaceIn(Text& text, TextView s, TextView r);
+
 // Pieces between separators. Empty pieces at the start and between adjacent
 // separators are kept; the empty piece after a final separator is not made.
 // At most `max` pieces are made and the rest of the text is dropped.

@@ -13,7 +13,11 @@ using namespace gbk;
 
 Text translateByKind(TextView x, DocumentKind kind, const PreparedVocabulary& vocabulary) {
     switch (kind) {
-    case DocumentKind::Script: return replace(translateScript(x, vocabulary), ">;", ">");
+    case DocumentKind::Script: {
+        Text english = translateScript(x, vocabulary);
+        replaceIn(english, ">;", ">");
+        return english;
+    }
     case DocumentKind::StyleSheet: return translateStyleSheet(x, vocabulary);
     case DocumentKind::WebPage: break;
     }
@@ -44,7 +48,8 @@ DocumentTranslation translateDocument(TextView input, DocumentKind kind, const P
         english = translateByKind(x, kind, vocabulary);
     }
     restoreVerbatim(english, spans);
-    english = replace(replace(english, kOpenTitleGuard, kOpenTitleMark), kCloseTitleGuard, kCloseTitleMark);
+    replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
+    replaceIn(english, kCloseTitleGuard, kCloseTitleMark);
     UnescapedText unescaped = unescapeMarkers(std::move(english), escaped);
     return {std::move(unescaped.text), unescaped.caret};
 }

@@ -505,8 +505,11 @@ std::optional<std::pair<std::size_t, std::size_t>> slotAt(TextView t, std::size_
 // its held literal (given the text so far).
 Text putLiteralsBack(TextView translated, const std::vector<HeldLiteral>& held,
                      const std::function<Text(const HeldLiteral&, TextView before)>& literal) {
+    // Most literals come back as they were held.
+    std::size_t size = translated.size();
+    for (const HeldLiteral& literal : held) size += literal.text.size();
     Text out;
-    out.reserve(translated.size() * 2);
+    out.reserve(size);
     std::size_t copied = 0;
     // A slot starts with its mark, which a search on character boundaries
     // finds; the code between slots is copied whole.

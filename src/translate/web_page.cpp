@@ -16,12 +16,6 @@
 namespace lorvex {
 namespace {
 
-// replace(text, s, r) that skips the copy when s is not there at all, as in
-// most tags.
-void replaceIn(Text& text, TextView s, TextView r) {
-    if (text.find(s) != Text::npos) text = replace(text, s, r);
-}
-
 NameLookup wholeWord(const WholeWords& words) {
     return [&words](TextView word) -> std::optional<Text> {
         const auto found = words.find(word);
@@ -158,7 +152,9 @@ Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMem
 Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
     const ScriptCut cut = extractScripts(page);
     if (!cut.scriptsFound) return Text(page);
-    return replace(reinsertScripts(cut, translateScript(cut.bodies, vocabulary)), ">;", ">");
+    Text scripted = reinsertScripts(cut, translateScript(cut.bodies, vocabulary));
+    replaceIn(scripted, ">;", ">");
+    return scripted;
 }
 
 }  // namespace
