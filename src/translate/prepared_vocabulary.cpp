@@ -47,17 +47,31 @@ std::vector<Replacement> bracketEntries(const LanguageData& data) {
     return entries;
 }
 
-WholeWords wholeWords(const TextList& keys, const TextList& values) {
-    WholeWords words;
-    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) words.emplace(keys[i], values[i]);
-    return words;
-}
-
 std::vector<Replacement> singleEntries(const CommandTable& table) {
     return termEntries(table.singleChinese, table.singleEnglish, "", "");
 }
 
 }  // namespace
+
+WholeWords::WholeWords(const TextList& keys, const TextList& values) {
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        words_.emplace(keys[i], values[i]);
+        endings_.set(endingOf(keys[i]));
+    }
+}
+
+const Text* WholeWords::find(TextView word) const {
+    if (!endings_.test(endingOf(word))) return nullptr;
+    const auto found = words_.find(word);
+    return found == words_.end() ? nullptr : &found->second;
+}
+
+std::size_t WholeWords::endingOf(TextView word) {
+    std::size_t ending = 0;
+    for (const char c : word.substr(word.size() - std::min<std::size_t>(word.size(), 2)))
+        ending = ending << 8 | static_cast<unsigned char>(c);
+    return ending;
+}
 
 PreparedCommandTable::PreparedCommandTable(CommandTable commands)
     : table(std::move(commands)), index(table), singles(singleEntries(table)) {}
@@ -74,8 +88,8 @@ PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
       commandTableB(data.commandTableB),
       commandTableC(data.commandTableC),
       scriptWords(commandTableA.table, commandTableB.table, commandTableC.table),
-      htmlTermNames(wholeWords(data.htmlTermKeys, data.htmlTermValues)),
-      cssTermNames(wholeWords(data.cssTermKeys, data.cssTermValues)) {}
+      htmlTermNames(data.htmlTermKeys, data.htmlTermValues),
+      cssTermNames(data.cssTermKeys, data.cssTermValues) {}
 
 std::shared_ptr<const PreparedVocabulary> prepareVocabulary(const LanguageData& data) {
     return std::make_shared<const PreparedVocabulary>(data);

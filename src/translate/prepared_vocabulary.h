@@ -9,6 +9,7 @@
 #include "translate/sequential_replace.h"
 #include "translate/user_text.h"
 
+#include <bitset>
 #include <memory>
 
 namespace lorvex {
@@ -23,8 +24,21 @@ struct PreparedCommandTable {
     SequentialReplacer singles;  // singleChinese -> singleEnglish, in table order
 };
 
-// Words looked up whole, by views.
-using WholeWords = std::unordered_map<Text, Text, TextHash, std::equal_to<>>;
+// Words looked up whole, by views; the first entry of a word wins. Most
+// texts looked up are no word (the tails of an attribute tried for a
+// keyword pair, say), and the last two bytes of the words tell most of
+// those without a hash.
+class WholeWords {
+public:
+    WholeWords(const TextList& keys, const TextList& values);
+    // The value of word, or null.
+    const Text* find(TextView word) const;
+
+private:
+    static std::size_t endingOf(TextView word);
+    std::unordered_map<Text, Text, TextHash, std::equal_to<>> words_;
+    std::bitset<1 << 16> endings_;
+};
 
 struct PreparedVocabulary {
     explicit PreparedVocabulary(const LanguageData& data);

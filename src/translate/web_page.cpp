@@ -18,9 +18,8 @@ namespace {
 
 NameLookup wholeWord(const WholeWords& words) {
     return [&words](TextView word) -> std::optional<Text> {
-        const auto found = words.find(word);
-        if (found == words.end()) return std::nullopt;
-        return found->second;
+        if (const Text* value = words.find(word)) return *value;
+        return std::nullopt;
     };
 }
 
