@@ -155,6 +155,9 @@ void BM_KeystrokeToPaint(benchmark::State& state) {
     }
     runEventLoopFor(std::chrono::milliseconds(1500));  // first styling, gutter copy, engine run
 
+    // The first key event makes Qt's keyboard device, a QObject of the
+    // application: made here, not on the typist's thread.
+    QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     PaintClock clock;
     editor.viewport()->installEventFilter(&clock);
     TickClock highlightTicks;
