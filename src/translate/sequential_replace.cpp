@@ -11,6 +11,10 @@
 #include <functional>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lorvex {
 
 // Every key filed under its first bytes: one-byte keys under their byte,
@@ -97,6 +101,44 @@ struct SequentialReplacer::KeyIndex {
         return bytes;
     }
 
+    // Full-width text, as the command tables read it, is mostly full-width
+    // ASCII (lead byte A3) and ideographic spaces (A1 A1), where few keys
+    // start: those that do are kept here, and runs of the others are passed
+    // over eight characters at a time. Without room for them all, never.
+    static constexpr std::size_t kMostPlainExceptions = 4;
+    std::vector<std::uint16_t> plainExceptions;  // as two bytes read little-endian
+    bool plainRuns = false;
+
+    static bool isPlainPair(std::uint32_t pair) { return pair >> 8 == 0xA3 || pair == 0xA1A1; }
+
+    void findPlainExceptions() {
+        std::vector<std::uint16_t> exceptions;
+        for (std::uint32_t pair = 0xA100; pair <= 0xA3FF; ++pair)
+            if (isPlainPair(pair) && (has(twoByteStarts, pair) || has(longStarts, pair)))
+                exceptions.push_back(static_cast<std::uint16_t>((pair & 0xFF) << 8 | pair >> 8));
+        plainRuns = exceptions.size() <= kMostPlainExceptions;
+        if (plainRuns) plainExceptions = std::move(exceptions);
+    }
+
+    // Where the run of characters from i (a character boundary) that start
+    // no key ends, eight at a time: i itself when the next eight are not all
+    // such. One-byte characters end a run, so cuts are never passed over.
+    std::size_t plainRunEnd(TextView text, std::size_t i) const {
+#if defined(__SSE2__)
+        while (plainRuns && i + 16 <= text.size()) {
+            const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const __m128i lead = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
+            __m128i plain = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_set1_epi16(0xA3)),
+                                         _mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(0xA1A1))));
+            for (const std::uint16_t exception : plainExceptions)
+                plain = _mm_andnot_si128(_mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(exception))), plain);
+            if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+            i += 16;
+        }
+#endif
+        return i;
+    }
+
     explicit KeyIndex(const std::vector<Replacement>& entries) {
         std::vector<std::pair<std::uint32_t, FiledKey>> filedPairs, filedTriples, filedQuads;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -114,6 +156,7 @@ struct SequentialReplacer::KeyIndex {
         pairs.build(filedPairs);
         triples.build(filedTriples);
         quads.build(filedQuads);
+        findPlainExceptions();
     }
 
     template <typename Found>
@@ -373,6 +416,13 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         const auto byte = static_cast<unsigned char>(text[i]);
         if (isLeadByte(byte)) {
             // The common case in Chinese text: no one-byte key is a lead byte.
+            if (byte == 0xA3 || byte == 0xA1) {
+                const std::size_t plain = index_->plainRunEnd(text, i);
+                if (plain > i) {
+                    i = plain;
+                    continue;
+                }
+            }
             if (i + 2 <= text.size() && index_->mayStartAt(text, i)) index_->lookUpLonger(text, i, found);
             i += 2;
         } else if (isCut_[byte]) {
