@@ -160,15 +160,15 @@ Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const 
 
 namespace {
 
-// Every place where s (one or two bytes) stands, in order, whatever the
-// character boundaries: hit(c) gives the least place a later hit may start
-// at, or npos to stop. One pass, sixteen places at a time, where a search
-// for each hit would set up again every time.
+// Every place from `from` on where s (one or two bytes) stands, in order,
+// whatever the character boundaries: hit(c) gives the least place a later
+// hit may start at, or npos to stop. One pass, sixteen places at a time,
+// where a search for each hit would set up again every time.
 template <typename Hit>
-void shortHits(TextView t, TextView s, Hit hit) {
+void shortHits(TextView t, TextView s, std::size_t from, Hit hit) {
     const std::size_t k = s.size(), n = t.size();
     const char* h = t.data();
-    std::size_t least = 0, i = 0;
+    std::size_t least = from, i = from;
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(s.front()), last = _mm_set1_epi8(s.back());
     for (; i + k - 1 + 16 <= n; i += 16) {
@@ -185,30 +185,35 @@ void shortHits(TextView t, TextView s, Hit hit) {
         if (i >= least && h[i] == s.front() && h[i + k - 1] == s.back() && (least = hit(i)) == npos) return;
 }
 
-// The occurrences of a non-empty s that find gives one after another,
-// each search starting `next(hit)` bytes after the last hit: one scan, as
-// findExact does for one hit, the boundary the scan stands on moving past
+// Calls onHit(c) for the occurrences of a non-empty s that find gives one
+// after another from the boundary `from`, each search starting where onHit
+// says (npos: no more). Without case, one scan for short texts, as
+// findExact does for one hit: the boundary the scan stands on moves past
 // each candidate.
+template <typename OnHit>
+void forEachHit(TextView t, TextView s, std::size_t from, bool ignoreCase, OnHit onHit) {
+    if (ignoreCase || s.size() > 2) {
+        for (std::size_t c = findFrom(t, s, from, ignoreCase); c != npos; c = findFrom(t, s, from, ignoreCase))
+            if ((from = onHit(c)) == npos) return;
+        return;
+    }
+    std::size_t sync = from;
+    shortHits(t, s, from, [&](std::size_t c) {
+        if (!onBoundary(t, sync, c)) return sync = c + 1;  // c is a trailing byte, so the next byte starts a character
+        return sync = isLoneLead(t, c) ? npos : onHit(c);
+    });
+}
+
+// The occurrences of a non-empty s that find gives one after another, each
+// search starting next(hit) bytes after the last hit.
 template <typename Next>
 std::vector<Pos> hitsOnBoundaries(TextView t, TextView s, Next next) {
     std::vector<Pos> hits;
     if (s.empty()) return hits;
-    std::size_t sync = 0;
-    const auto candidate = [&](std::size_t c) {
-        if (!onBoundary(t, sync, c)) {
-            sync = c + 1;  // c is a trailing byte, so the next byte starts a character
-            return sync;
-        }
-        if (isLoneLead(t, c)) return npos;
+    forEachHit(t, s, 0, false, [&](std::size_t c) {
         hits.push_back(static_cast<Pos>(c) + 1);
-        sync = c + next(c);
-        return sync;
-    };
-    if (s.size() <= 2) {
-        shortHits(t, s, candidate);
-        return hits;
-    }
-    for (std::size_t c = rawFind(t, s, 0); c != npos && candidate(c) != npos; c = rawFind(t, s, sync)) {}
+        return c + next(c);
+    });
     return hits;
 }
 
@@ -227,10 +232,10 @@ Pos findBack(TextView t, TextView s, Pos before, bool ignoreCase) {
     const TextView prefix = t.substr(0, static_cast<std::size_t>(std::min(before - 1, len(t))));
     if (s.empty()) return prefix.empty() ? kNotFound : 1;
     std::size_t last = npos;
-    for (std::size_t q = findFrom(prefix, s, 0, ignoreCase); q != npos;
-         q = findFrom(prefix, s, q + charLength(prefix, q), ignoreCase)) {
+    forEachHit(prefix, s, 0, ignoreCase, [&](std::size_t q) {
         last = q;
-    }
+        return q + charLength(prefix, q);
+    });
     return last == npos ? kNotFound : static_cast<Pos>(last) + 1;
 }
 
@@ -241,13 +246,13 @@ Text ReplaceFn::operator()(TextView t, TextView s, TextView r, Pos from, Pos cou
     result.reserve(t.size());
     std::size_t done = static_cast<std::size_t>(start);
     result.append(t.substr(0, done));
-    for (Pos replaced = 0; replaced < count; ++replaced) {
-        const std::size_t hit = findFrom(t, s, done, ignoreCase);
-        if (hit == npos) break;
+    Pos replaced = 0;
+    forEachHit(t, s, done, ignoreCase, [&](std::size_t hit) {
         result.append(t.substr(done, hit - done));
         result.append(r);
         done = hit + s.size();
-    }
+        return ++replaced < count ? done : npos;
+    });
     result.append(t.substr(done));
     return result;
 }

@@ -271,6 +271,22 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
         std::vector<Pos> each;
         for (Pos p = walkFind(t, s, 1); p != -1; p = walkFind(t, s, p + len(s))) each.push_back(p);
         ASSERT_EQ(findEach(t, s), each) << "case " << i;
+        // replace: from `from`, each next search starts after the last hit.
+        const Pos count = 1 + static_cast<Pos>(random() % 3);
+        Text replaced = t.substr(0, static_cast<std::size_t>(from - 1));
+        Pos done = from, made = 0;
+        for (Pos p = walkFind(t, s, from); p != -1 && made < count; p = walkFind(t, s, done), ++made) {
+            replaced += t.substr(static_cast<std::size_t>(done - 1), static_cast<std::size_t>(p - done)) + "R";
+            done = p + len(s);
+        }
+        replaced += t.substr(static_cast<std::size_t>(done - 1));
+        ASSERT_EQ(replace(t, s, "R", from, count), replaced) << "case " << i;
+        // findBack: the last hit of a walk over the bytes before `from`.
+        const Text prefix = t.substr(0, static_cast<std::size_t>(from - 1));
+        Pos last = -1;
+        for (Pos p = walkFind(prefix, s, 1); p != -1; p = walkFind(prefix, s, p + (isLeadByte(static_cast<unsigned char>(prefix[static_cast<std::size_t>(p - 1)])) ? 2 : 1)))
+            last = p;
+        ASSERT_EQ(findBack(t, s, from), last) << "case " << i;
     }
 }
 
