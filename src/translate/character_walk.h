@@ -69,6 +69,17 @@ inline std::uint64_t asciiInRange(const char* block, char low, char high) {
 inline std::uint64_t highBytes(const char* block) { return bitsOfBlock(block, isLeadByte); }
 #endif
 
+// Copies count bytes sixteen at a time: it may read and write up to fifteen
+// bytes past them, which the caller has room for.
+inline void copyInBlocks(char* to, const char* from, std::size_t count) {
+#if defined(__SSE2__)
+    for (std::size_t k = 0; k < count; k += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
+#else
+    std::memmove(to, from, count);
+#endif
+}
+
 // The places of a block of 64 bytes that starts on a boundary where a walk
 // over the characters steps, from the bits of its high bytes: high bytes
 // pair up from the start of each run of them, a lead byte taking the byte

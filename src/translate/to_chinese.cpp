@@ -10,10 +10,6 @@
 #include <algorithm>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace lorvex {
 namespace {
 
@@ -485,59 +481,96 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
 // word's mark and a double quote goes, then every letter mark and word mark
 // goes. Removing a space never changes what stands before a later space, so
 // one walk that remembers the character before decides both.
-Text unmarkJoined(TextView text) {
-    static_assert(kLetterMark.size() == 2 && kWordMark.size() == 2 && kLetterMark[0] == kWordMark[0]);
-    enum class Before { Other, WordMark, PairedWordMark };
-    Text unmarked(text.size(), '\0');
-    char* out = unmarked.data();
-    Before before = Before::Other;
-    bool pairing = false;  // the next word mark ends a pair
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-#if defined(__SSE2__)
-        // One-byte characters other than spaces go sixteen at a time (the
-        // output never runs ahead of the input, so sixteen bytes fit).
-        if (i + 16 <= n) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-            const auto stops = static_cast<unsigned>(_mm_movemask_epi8(bytes) |
-                                                     _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-            const std::size_t plain = stops == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(stops));
-            if (plain > 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-                out += plain;
-                i += plain;
-                before = Before::Other;
-                continue;
-            }
+class Unmarker {
+public:
+    explicit Unmarker(TextView text) : text_(text), unmarked_(text.size(), '\0'), out_(unmarked_.data()) {
+        static_assert(kLetterMark.size() == 2 && kWordMark.size() == 2 && kLetterMark[0] == kWordMark[0]);
+    }
+
+    Text run() {
+        for (std::size_t i = 0; i < text_.size();) {
+            const std::size_t block = i + kBlockReach <= text_.size() ? quietBlock(i) : 0;
+            i = block != 0 ? i + block : character(i);
         }
-#endif
-        const char c = text[i];
+        unmarked_.resize(static_cast<std::size_t>(out_ - unmarked_.data()));
+        return std::move(unmarked_);
+    }
+
+private:
+    enum class Before { Other, WordMark, PairedWordMark };
+    // A block reads 64 bytes, the byte after them, and stores sixteen bytes
+    // at a time from within them.
+    static constexpr std::size_t kBlockReach = 64 + 16;
+
+    // Up to 64 bytes from i (a boundary) at once: those before the first
+    // space that follows a word mark (the walk decides it) and before a
+    // lead byte at the end; among them only the marks go. How many bytes
+    // were taken.
+    std::size_t quietBlock(std::size_t i) {
+        const char* block = text_.data() + i;
+        const std::uint64_t high = highBytes(block), starts = characterStarts(high);
+        const std::uint64_t marks = starts & bytesEqual(block, kLetterMark[0]);
+        const std::uint64_t wordMarks = marks & bytesEqual(block + 1, kWordMark[1]);
+        const std::uint64_t loud = (starts & bytesEqual(block, ' ') & (wordMarks << 2 | (before_ != Before::Other))) |
+                                   (starts & high & std::uint64_t{1} << 63) | (pairing_ ? 1 : 0);
+        const std::size_t taken = loud == 0 ? 64 : static_cast<std::size_t>(__builtin_ctzll(loud));
+        if (taken == 0) return 0;
+        const std::uint64_t inside = taken == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << taken) - 1;
+        std::uint64_t gone = (wordMarks | (marks & bytesEqual(block + 1, kLetterMark[1]))) & inside;
+        std::size_t copied = 0;
+        for (; gone != 0; gone &= gone - 1) {
+            const auto mark = static_cast<std::size_t>(__builtin_ctzll(gone));
+            copy(block + copied, mark - copied);
+            copied = mark + 2;
+        }
+        copy(block + copied, taken - copied);
+        const std::uint64_t lastStart = std::uint64_t{1} << (63 - __builtin_clzll(starts & inside));
+        before_ = (wordMarks & lastStart) != 0 ? Before::WordMark : Before::Other;
+        return taken;
+    }
+
+    // The output never runs ahead of the input, so what a copy in blocks
+    // writes past the bytes fits.
+    void copy(const char* from, std::size_t count) {
+        copyInBlocks(out_, from, count);
+        out_ += count;
+    }
+
+    // The character at i; where the next one starts.
+    std::size_t character(std::size_t i) {
+        const std::size_t n = text_.size();
+        const char c = text_[i];
         if (!isLeadByte(static_cast<unsigned char>(c))) {
-            const bool nextIsWordMark = i + 2 < n && text[i + 1] == kWordMark[0] && text[i + 2] == kWordMark[1];
-            const bool nextIsQuote = i + 1 < n && text[i + 1] == '"';
-            if (c == ' ' && before == Before::WordMark && nextIsWordMark) pairing = true;
-            else if (!(c == ' ' && before != Before::Other && nextIsQuote)) *out++ = c;
-            if (!pairing) before = Before::Other;
-            ++i;
-            continue;
+            const bool nextIsWordMark = i + 2 < n && text_[i + 1] == kWordMark[0] && text_[i + 2] == kWordMark[1];
+            const bool nextIsQuote = i + 1 < n && text_[i + 1] == '"';
+            if (c == ' ' && before_ == Before::WordMark && nextIsWordMark) pairing_ = true;
+            else if (!(c == ' ' && before_ != Before::Other && nextIsQuote)) *out_++ = c;
+            if (!pairing_) before_ = Before::Other;
+            return i + 1;
         }
         if (i + 1 == n) {
-            *out++ = c;  // a lone lead byte at the end
-            break;
+            *out_++ = c;  // a lone lead byte at the end
+            return n;
         }
-        const bool mark = c == kLetterMark[0] && (text[i + 1] == kLetterMark[1] || text[i + 1] == kWordMark[1]);
+        const bool mark = c == kLetterMark[0] && (text_[i + 1] == kLetterMark[1] || text_[i + 1] == kWordMark[1]);
         if (!mark) {
-            out[0] = c;
-            out[1] = text[i + 1];
-            out += 2;
+            out_[0] = c;
+            out_[1] = text_[i + 1];
+            out_ += 2;
         }
-        before = mark && text[i + 1] == kWordMark[1] ? (pairing ? Before::PairedWordMark : Before::WordMark) : Before::Other;
-        pairing = false;
-        i += 2;
+        before_ = mark && text_[i + 1] == kWordMark[1] ? (pairing_ ? Before::PairedWordMark : Before::WordMark) : Before::Other;
+        pairing_ = false;
+        return i + 2;
     }
-    unmarked.resize(static_cast<std::size_t>(out - unmarked.data()));
-    return unmarked;
-}
+
+    TextView text_;
+    Text unmarked_;
+    char* out_;
+    Before before_ = Before::Other;
+    bool pairing_ = false;  // the next word mark ends a pair
+};
+
+Text unmarkJoined(TextView text) { return Unmarker(text).run(); }
 
 }  // namespace
 
