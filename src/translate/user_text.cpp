@@ -292,7 +292,15 @@ private:
     LiteralUse useBefore(std::size_t quote) const {
         std::size_t from = quote > 160 ? quote - 160 : 0;
         while (from > 0 && from < quote && static_cast<unsigned char>(t_[from - 1]) >= 0x40) ++from;
-        return literalUseAfter(replace(t_.substr(from, quote - from), gbk::kLetterMark));
+        const TextView stretch = t_.substr(from, quote - from);
+        // Only code that ends in "(", "=" or "," gives a string another use,
+        // and no letter mark ends in an ASCII byte: most strings are told
+        // without the marks taken out.
+        const std::size_t last = stretch.find_last_not_of(" \t");
+        if (last == TextView::npos ||
+            (!isLeadByte(static_cast<unsigned char>(stretch[last])) && TextView("(=,").find(stretch[last]) == TextView::npos))
+            return LiteralUse::UserText;
+        return literalUseAfter(replace(stretch, gbk::kLetterMark));
     }
 
     // Whether c is a one-byte character that starts no comment, literal,
@@ -594,7 +602,8 @@ Text translateScriptToChinese(TextView wrappedCode, const ScriptToChineseTransla
         case LiteralUse::UserText: break;
         }
         if (isOneWord(word)) return word;
-        return holdsMarkup(replace(text, gbk::kLetterMark)) ? tr.markup(text) : text;
+        // Taking the letter marks out makes no "<".
+        return text.find('<') != Text::npos && holdsMarkup(replace(text, gbk::kLetterMark)) ? tr.markup(text) : text;
     });
 }
 
