@@ -51,6 +51,12 @@ std::vector<Replacement> singleEntries(const CommandTable& table) {
     return termEntries(table.singleChinese, table.singleEnglish, "", "");
 }
 
+std::vector<Replacement> firstFragmentEntries(const CommandTable& table) {
+    std::vector<Replacement> entries;
+    for (Pos entry = 0; entry < table.multiCount; ++entry) entries.emplace_back(commandFragment(table, entry, 0), "");
+    return entries;
+}
+
 }  // namespace
 
 WholeWords::WholeWords(const TextList& keys, const TextList& values) {
@@ -74,7 +80,10 @@ std::size_t WholeWords::endingOf(TextView word) {
 }
 
 PreparedCommandTable::PreparedCommandTable(CommandTable commands)
-    : table(std::move(commands)), index(table), singles(singleEntries(table)) {}
+    : table(std::move(commands)),
+      index(table),
+      firstFragments(firstFragmentEntries(table)),
+      singles(singleEntries(table)) {}
 
 PreparedVocabulary::PreparedVocabulary(const LanguageData& data)
     : jsToChinese(dictionaryEntries(data.jsToChinese, QuoteFilter::Any, kScriptNameCharacters)),

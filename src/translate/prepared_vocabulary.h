@@ -21,6 +21,7 @@ struct PreparedCommandTable {
 
     CommandTable table;
     CommandIndex index;
+    SequentialReplacer firstFragments;  // each multi-fragment entry's first fragment, as its key
     SequentialReplacer singles;  // singleChinese -> singleEnglish, in table order
 };
 

@@ -121,8 +121,9 @@ struct SequentialReplacer::KeyIndex {
     }
 
     // Where the run of characters from i (a character boundary) that start
-    // no key ends, eight at a time: i itself when the next eight are not all
-    // such. One-byte characters end a run, so cuts are never passed over.
+    // no key ends, looked at eight at a time; i itself when the character at
+    // i starts one or the text ends within eight. One-byte characters end a
+    // run, so cuts are never passed over.
     std::size_t plainRunEnd(TextView text, std::size_t i) const {
 #if defined(__SSE2__)
         while (plainRuns && i + 16 <= text.size()) {
@@ -132,7 +133,8 @@ struct SequentialReplacer::KeyIndex {
                                          _mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(0xA1A1))));
             for (const std::uint16_t exception : plainExceptions)
                 plain = _mm_andnot_si128(_mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(exception))), plain);
-            if (_mm_movemask_epi8(plain) != 0xFFFF) break;
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
+            if (mask != 0xFFFF) return i + (static_cast<unsigned>(__builtin_ctz(~mask)) & ~1u);
             i += 16;
         }
 #endif
@@ -341,6 +343,32 @@ Text SequentialReplacer::oneByOne(TextView text, Pos maxLength) const {
     return result;
 }
 
+template <typename Found, typename Cut>
+bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut) const {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (isLeadByte(byte)) {
+            // The common case in Chinese text: no one-byte key is a lead byte.
+            if (byte == 0xA3 || byte == 0xA1) {
+                const std::size_t plain = index_->plainRunEnd(text, i);
+                if (plain > i) {
+                    i = plain;
+                    continue;
+                }
+            }
+            if (i + 2 <= text.size() && index_->mayStartAt(text, i)) index_->lookUpLonger(text, i, found);
+            i += 2;
+        } else if (isCut_[byte]) {
+            if (!cut(i)) return false;
+            ++i;
+        } else {
+            if (keyStartsAscii_) index_->lookUp(text, i, found);
+            ++i;
+        }
+    }
+    return true;
+}
+
 SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos count, Pos maxLength, Pos cap,
                                                          bool countGrowth) const {
     Attempt result;
@@ -412,30 +440,25 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         return translatePiece(text.substr(start, end - start));
     };
     const auto found = [&](Pos entry) { enqueue(entry, -1); };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (isLeadByte(byte)) {
-            // The common case in Chinese text: no one-byte key is a lead byte.
-            if (byte == 0xA3 || byte == 0xA1) {
-                const std::size_t plain = index_->plainRunEnd(text, i);
-                if (plain > i) {
-                    i = plain;
-                    continue;
-                }
-            }
-            if (i + 2 <= text.size() && index_->mayStartAt(text, i)) index_->lookUpLonger(text, i, found);
-            i += 2;
-        } else if (isCut_[byte]) {
-            if (!endPiece(i)) return result;
-            start = ++i;
-        } else {
-            if (keyStartsAscii_) index_->lookUp(text, i, found);
-            ++i;
-        }
-    }
-    if (!endPiece(text.size())) return result;
+    const auto cut = [&](std::size_t at) {
+        if (!endPiece(at)) return false;
+        start = at + 1;
+        return true;
+    };
+    if (!walkKeys(text, found, cut) || !endPiece(text.size())) return result;
     result.text.append(text, copied);
     return result;
+}
+
+std::vector<char> SequentialReplacer::keysIn(TextView text) const {
+    std::vector<char> in(entries_.size(), 0);
+    if (!index_) {
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            in[k] = !entries_[k].first.empty() && find(text, entries_[k].first) != kNotFound;
+        return in;
+    }
+    walkKeys(text, [&](Pos entry) { in[static_cast<std::size_t>(entry)] = 1; }, [](std::size_t) { return true; });
+    return in;
 }
 
 // A key occurs only where a walk over the characters steps on its first

@@ -34,6 +34,9 @@ public:
     // one would make the text longer than maxLength; that one and those after
     // it do not apply.
     Text applyWithin(TextView text, Pos maxLength) const;
+    // Per entry, whether its key stands in text on a character boundary,
+    // found in one walk over it.
+    std::vector<char> keysIn(TextView text) const;
 
 private:
     struct KeyIndex;
@@ -47,6 +50,11 @@ private:
     // was aborted or went over the cap is no result.
     Attempt piecewise(TextView text, Pos count, Pos maxLength, Pos cap, bool countGrowth) const;
     Text oneByOne(TextView text, Pos maxLength) const;
+    // One walk over the characters of text: found(entry) for every key that
+    // starts at one, cut(offset) at every cut, which returns false to end the
+    // walk there (and the walk then false).
+    template <typename Found, typename Cut>
+    bool walkKeys(TextView text, Found&& found, Cut&& cut) const;
 
     // Whether no key can occur in text, told by a search for each character
     // that starts a key, when they are few.

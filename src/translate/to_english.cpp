@@ -93,6 +93,16 @@ public:
     const std::vector<char>& flags() const { return absent_; }
     void markAbsent(Pos entry) { absent_[static_cast<std::size_t>(entry)] = 1; }
 
+    // Before the first sweep: the entries whose first fragment stands
+    // nowhere in w, found in one walk over it, where each sweep would search
+    // the whole text for its own.
+    void markAbsentIn(TextView w, const SequentialReplacer& firstFragments) {
+        if (table_.multiCount == 0) return;
+        const std::vector<char> present = firstFragments.keysIn(w);
+        for (Pos entry = 0; entry < table_.multiCount; ++entry)
+            if (!present[static_cast<std::size_t>(entry)]) markAbsent(entry);
+    }
+
     // After English of `inserted` bytes has become the start of the rest.
     void noteSubstitution(const SweepText& text, std::size_t inserted) {
         const TextView rest = text.rest();
@@ -205,6 +215,7 @@ void rewriteWithTable(Text& w, const PreparedCommandTable& prepared, Pos maxLeng
     RewriteBudget budget{maxLength, len(w) + kSubstitutionAllowance};
     FragmentCache cache(table, prepared.index);
     AbsentEntries absent(table, prepared.index);
+    absent.markAbsentIn(w, prepared.firstFragments);
     bool cacheFits = false;
     for (int sweep = 0; sweep < kMaxSweeps && !budget.exhausted; ++sweep) {
         bool substituted = false;

@@ -63,5 +63,18 @@ TEST(SequentialReplacer, GivesWhatTheEntriesGiveOneAfterAnother) {
     }
 }
 
+TEST(SequentialReplacer, FindsTheKeysThatStandOnCharacterBoundaries) {
+    std::mt19937 random(20261214);
+    for (const Table& table : kTables) {
+        const SequentialReplacer replacer(table.entries);
+        for (int round = 0; round < 3000; ++round) {
+            const Text text = randomText(random, static_cast<std::size_t>(round % 40));
+            const std::vector<char> in = replacer.keysIn(text);
+            for (std::size_t k = 0; k < table.entries.size(); ++k)
+                ASSERT_EQ(in[k] != 0, find(text, table.entries[k].first) != kNotFound) << table.what << ", key " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lorvex
