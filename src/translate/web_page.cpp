@@ -117,6 +117,7 @@ private:
 
 struct TagMemos {
     Memo names, cleaned;
+    Memo valueless;  // whole tags without a value: closing tags, "br /"
 };
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos);
@@ -145,7 +146,12 @@ Text translateTag(TextView content, const PreparedVocabulary& vocabulary, TagMem
 }
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos) {
-    return rewriteBlocks(markup, "<", ">", [&](TextView content) { return translateTag(content, vocabulary, memos); });
+    const auto translate = [&](TextView content) { return translateTag(content, vocabulary, memos); };
+    return rewriteBlocks(markup, "<", ">", [&](TextView content) {
+        // Without an "=" a tag holds no value: all of it is names, and such
+        // tags, the closing ones above all, come again and again.
+        return content.find('=') == TextView::npos ? memos.valueless(content, translate) : translate(content);
+    });
 }
 
 Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
