@@ -348,9 +348,14 @@ private:
         return std::min(j, t_.size());
     }
 
-    // Every name after a declaring keyword and a space.
+    // Every name after a declaring keyword and a space. The keywords are
+    // Chinese, so the walk passes over one-byte characters a run at a time.
     void collectDeclaredNames() {
-        for (std::size_t i = 0; i < t_.size(); i += widthAt(t_, i)) {
+        const auto nextLead = [&](std::size_t i) {
+            while (i < t_.size() && !isLeadByte(static_cast<unsigned char>(t_[i]))) ++i;
+            return i;
+        };
+        for (std::size_t i = nextLead(0); i < t_.size(); i = nextLead(i + widthAt(t_, i))) {
             if (!isChineseAt(t_, i) || (i > 0 && isAsciiNameByte(t_[i - 1]))) continue;
             const std::size_t keyword = words_.declarerAt(t_.substr(i));
             if (keyword == 0 || i + keyword >= t_.size() || !isSpace(t_[i + keyword])) continue;

@@ -118,6 +118,7 @@ private:
 struct TagMemos {
     Memo names, cleaned;
     Memo valueless;  // whole tags without a value: closing tags, "br /"
+    Memo styles;     // style attributes' values
 };
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos);
@@ -141,7 +142,9 @@ Text translateTag(TextView content, const PreparedVocabulary& vocabulary, TagMem
                       return memos.names(names, [&](TextView key) { return translateTagNames(key, vocabulary); });
                   },
                   .cleanUp = [&](TextView tag) { return memos.cleaned(tag, cleanUpTag); },
-                  .styleText = [&](TextView value) { return translateStyleText(value, vocabulary); },
+                  .styleText = [&](TextView value) {
+                      return memos.styles(value, [&](TextView key) { return translateStyleText(key, vocabulary); });
+                  },
                   .script = [&](TextView value) { return translateScript(value, vocabulary); }});
 }
 
