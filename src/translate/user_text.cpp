@@ -181,15 +181,7 @@ void ScriptWords::WordSet::insert(Text word) {
     words_.insert(std::move(word));
 }
 
-// The first character's bytes as one number: a set's words start with few
-// of them, so most places of a text are passed without hashing.
-std::size_t ScriptWords::WordSet::firstCharacter(TextView text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    return widthAt(text, 0) == 2 ? lead << 8 | static_cast<unsigned char>(text[1]) : lead;
-}
-
-std::size_t ScriptWords::longestAt(const WordSet& set, TextView text) const {
-    if (text.empty() || !set.startsAt(text)) return 0;
+std::size_t ScriptWords::longestStartingAt(const WordSet& set, TextView text) const {
     std::size_t longest = 0;
     for (std::size_t end = 0; end < text.size() && end < set.longest();) {
         end += widthAt(text, end);

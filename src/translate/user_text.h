@@ -105,13 +105,25 @@ private:
         std::size_t longest() const { return longest_; }
 
     private:
-        static std::size_t firstCharacter(TextView text);
+        // The first character's bytes as one number: a set's words start
+        // with few of them, so most places of a text are passed without
+        // hashing.
+        static std::size_t firstCharacter(TextView text) {
+            const auto lead = static_cast<unsigned char>(text[0]);
+            return isLeadByte(lead) && text.size() > 1 ? lead << 8 | static_cast<unsigned char>(text[1]) : lead;
+        }
         std::unordered_set<Text, TextHash, std::equal_to<>> words_;
         std::bitset<0x10000> starts_;
         std::bitset<64> lengths_;
         std::size_t longest_ = 0;
     };
-    std::size_t longestAt(const WordSet& set, TextView text) const;
+    // The longest word of set at the start of text. Most places start
+    // none, and the names of a script ask at every character: that answer
+    // comes without a call.
+    std::size_t longestAt(const WordSet& set, TextView text) const {
+        return text.empty() || !set.startsAt(text) ? 0 : longestStartingAt(set, text);
+    }
+    std::size_t longestStartingAt(const WordSet& set, TextView text) const;
 
     WordSet words_;       // every run of name characters in the tables' Chinese
     WordSet keywords_;    // words that bring a space back: 返回, 如果
