@@ -776,8 +776,13 @@ Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeS
                 continue;
             }
         }
-        rest += text.substr(i, widthAt(text, i));
-        i += widthAt(text, i);
+        // This character and those after it up to the next that may start
+        // a comment, a string or a name go as they are.
+        std::size_t end = i + widthAt(text, i);
+        const auto mayStartOne = [](char b) { return b == '/' || b == '"' || b == '\'' || b == '.' || b == '#'; };
+        while (end < text.size() && !mayStartOne(text[end])) end += widthAt(text, end);
+        rest += text.substr(i, end - i);
+        i = end;
     }
     if (held.empty()) return css(rest);
     const Text translated = css(rest);
