@@ -1,5 +1,6 @@
 #include "langdata/dictionaries.h"
 
+#include "text/byte_blocks.h"
 #include "text/gbk_literals.h"
 
 #include <algorithm>
@@ -162,13 +163,12 @@ public:
     }
     bool operator()(unsigned char byte) const { return isName_[byte]; }
     bool testsBlocks() const { return blocks_; }
-#if defined(__SSE2__)
-    unsigned in(Block bytes) const {
-        Block names = _mm_setzero_si128();
-        for (std::size_t r = 0; r < ranges_; ++r) names = _mm_or_si128(names, inRange(bytes, low_[r], high_[r]));
-        return bitsOf(names);
+    // The bits of the name characters among the 64 bytes from block on.
+    std::uint64_t in(const char* block) const {
+        std::uint64_t names = 0;
+        for (std::size_t r = 0; r < ranges_; ++r) names |= asciiInRange(block, low_[r], high_[r]);
+        return names;
     }
-#endif
 
 private:
     std::array<bool, 256> isName_{};
@@ -177,89 +177,125 @@ private:
     bool blocks_ = true;
 };
 
-}  // namespace
+// The marks alternate: one opens a run, the next closes it. A run takes the
+// name characters before it, a closing mark waits until the name characters
+// after it are passed, and runs that only name characters separate join.
+// Written through a pointer: each mark read gives at most one mark written,
+// so the output is never longer than the input (nor, at any moment, ahead
+// of it).
+class NameJoiner {
+public:
+    NameJoiner(TextView wrapped, std::string_view nameCharacters)
+        : wrapped_(wrapped), isName_(nameCharacters), out_(wrapped.size(), '\0'), to_(out_.data()) {}
 
-// Written through a pointer: each mark read gives at most one mark
-// written, so the output is never longer than the input (nor, at any
-// moment, ahead of it).
-Text joinNames(TextView wrapped, std::string_view nameCharacters) {
-    const TextView mark = gbk::kLetterMark;
-    const NameBytes isName(nameCharacters);
-    Text out(wrapped.size(), '\0');
-    char* to = out.data();
-    const auto putMark = [&](char* at) {
-        at[0] = mark[0];
-        at[1] = mark[1];
-    };
-    bool inRun = false;          // the marks alternate: one opens a run, the next closes it
-    bool closeWaits = false;     // a closing mark not yet written: name characters may follow
-    const auto writeWaitingClose = [&] {
-        if (!closeWaits) return;
-        putMark(to);
-        to += mark.size();
-        closeWaits = false;
-    };
-    std::size_t nameTail = 0;    // name characters at the end of out, outside runs
-    const std::size_t n = wrapped.size();
-    for (std::size_t i = 0; i < n;) {
-#if defined(__SSE2__)
-        // Up to sixteen ASCII bytes hold no mark: the waiting close goes
-        // before the first that is no name character, and the names at
-        // their end are the tail (or add to it when they hold nothing else).
-        if (i + 2 * kBlock <= n && isName.testsBlocks()) {
-            const Block bytes = loadBlock(wrapped.data() + i);
-            if (const unsigned ascii = asciiBefore(bytes); ascii > 0) {
-                const unsigned others = ~isName.in(bytes) & lowBits(ascii);
-                storeBlock(to, bytes);
-                if (others == 0) {
-                    to += ascii;
-                    nameTail = closeWaits ? 0 : nameTail + ascii;
-                } else {
-                    const auto first = static_cast<unsigned>(__builtin_ctz(others));
-                    to += first;
-                    writeWaitingClose();
-                    storeBlock(to, loadBlock(wrapped.data() + i + first));
-                    to += ascii - first;
-                    nameTail = ascii - 1 - (31 - static_cast<unsigned>(__builtin_clz(others)));
-                }
-                i += ascii;
-                continue;
+    Text run() {
+        const std::size_t n = wrapped_.size();
+        for (std::size_t i = 0; i < n;) i = i + kBlockReach <= n && isName_.testsBlocks() ? block(i) : character(i);
+        writeWaitingClose();
+        out_.resize(static_cast<std::size_t>(to_ - out_.data()));
+        return std::move(out_);
+    }
+
+private:
+    static constexpr TextView kMark = gbk::kLetterMark;
+    // A block reads 64 bytes, the byte after them, and copies sixteen bytes
+    // at a time from within them.
+    static constexpr std::size_t kBlockReach = 64 + 16;
+
+    // The 64 bytes from i (a boundary); where the walk goes on. The marks
+    // that touch a name character or another mark, and those at the very
+    // end, go one character at a time, and so do the characters while a
+    // closing mark waits; between them the bytes are copied as they are.
+    std::size_t block(std::size_t i) {
+        const char* bytes = wrapped_.data() + i;
+        const std::uint64_t high = highBytes(bytes), starts = characterStarts(high);
+        const std::uint64_t marks = starts & bytesEqual(bytes, kMark[0]) & bytesEqual(bytes + 1, kMark[1]);
+        const std::uint64_t names = starts & isName_.in(bytes);
+        const std::uint64_t loud = (marks & (names << 1 | names >> 2 | marks >> 2 | std::uint64_t{3} << 62)) |
+                                   (starts & high & std::uint64_t{1} << 63);
+        std::size_t at = 0;
+        while (at < 64) {
+            const std::uint64_t from = ~std::uint64_t{0} << at;
+            const bool quiet = !closeWaits_ && (nameTail_ == 0 || (marks >> at & 1) == 0);
+            const std::size_t end = (loud & from) == 0 ? 64 : static_cast<std::size_t>(__builtin_ctzll(loud & from));
+            if (quiet && end > at) {
+                copyQuietly(bytes, at, end, marks, names);
+                at = end;
+            } else {
+                at = character(i + at) - i;
             }
         }
-#endif
-        const auto byte = static_cast<unsigned char>(wrapped[i]);
-        if (isLeadByte(byte) && i + 1 < n) {
-            if (wrapped[i] == mark[0] && wrapped[i + 1] == mark[1]) {
-                if (inRun) {
-                    closeWaits = true;
-                } else if (closeWaits) {
-                    closeWaits = false;  // two runs join
+        return i + at;
+    }
+
+    // The bytes from `from` to `to` of a block, where no mark moves: the
+    // name characters at their end are the tail (or add to it when they
+    // hold nothing else).
+    void copyQuietly(const char* bytes, std::size_t from, std::size_t to, std::uint64_t marks, std::uint64_t names) {
+        const std::uint64_t inside = (to == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1) & ~std::uint64_t{0} << from;
+        copyInBlocks(to_, bytes + from, to - from);
+        to_ += to - from;
+        inRun_ ^= (__builtin_popcountll(marks & inside) & 1) != 0;
+        const std::uint64_t others = inside & ~names;
+        nameTail_ = others == 0 ? nameTail_ + (to - from) : to - 1 - static_cast<std::size_t>(63 - __builtin_clzll(others));
+    }
+
+    void putMark(char* at) const {
+        at[0] = kMark[0];
+        at[1] = kMark[1];
+    }
+
+    void writeWaitingClose() {
+        if (!closeWaits_) return;
+        putMark(to_);
+        to_ += kMark.size();
+        closeWaits_ = false;
+    }
+
+    // The character at i; where the next one starts.
+    std::size_t character(std::size_t i) {
+        const auto byte = static_cast<unsigned char>(wrapped_[i]);
+        if (isLeadByte(byte) && i + 1 < wrapped_.size()) {
+            if (wrapped_[i] == kMark[0] && wrapped_[i + 1] == kMark[1]) {
+                if (inRun_) {
+                    closeWaits_ = true;
+                } else if (closeWaits_) {
+                    closeWaits_ = false;  // two runs join
                 } else {
                     // The run takes the names before it.
-                    std::memmove(to - nameTail + mark.size(), to - nameTail, nameTail);
-                    putMark(to - nameTail);
-                    to += mark.size();
+                    std::memmove(to_ - nameTail_ + kMark.size(), to_ - nameTail_, nameTail_);
+                    putMark(to_ - nameTail_);
+                    to_ += kMark.size();
                 }
-                inRun = !inRun;
+                inRun_ = !inRun_;
             } else {
                 writeWaitingClose();
-                to[0] = wrapped[i];
-                to[1] = wrapped[i + 1];
-                to += 2;
+                to_[0] = wrapped_[i];
+                to_[1] = wrapped_[i + 1];
+                to_ += 2;
             }
-            nameTail = 0;
-            i += 2;
-            continue;
+            nameTail_ = 0;
+            return i + 2;
         }
-        const bool name = isName(byte);
+        const bool name = isName_(byte);
         if (!name) writeWaitingClose();
-        *to++ = wrapped[i++];
-        nameTail = name && !closeWaits ? nameTail + 1 : 0;
+        *to_++ = wrapped_[i];
+        nameTail_ = name && !closeWaits_ ? nameTail_ + 1 : 0;
+        return i + 1;
     }
-    writeWaitingClose();
-    out.resize(static_cast<std::size_t>(to - out.data()));
-    return out;
-}
+
+    TextView wrapped_;
+    NameBytes isName_;
+    Text out_;
+    char* to_;
+    bool inRun_ = false;
+    bool closeWaits_ = false;     // a closing mark not yet written: name characters may follow
+    std::size_t nameTail_ = 0;    // name characters at the end of the output
+};
+
+}  // namespace
+
+Text joinNames(TextView wrapped, std::string_view nameCharacters) { return NameJoiner(wrapped, nameCharacters).run(); }
 
 namespace {
 

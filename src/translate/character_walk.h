@@ -3,15 +3,12 @@
 // the character boundaries of the text around them.
 #pragma once
 
+#include "text/byte_blocks.h"
 #include "text/gbk_text.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace lorvex {
 
@@ -27,72 +24,6 @@ inline bool onCharacterBoundary(TextView text, std::size_t offset) {
 
 // Whether text ends where a character ends (no lead byte without partner).
 inline bool endsOnCharacter(TextView text) { return onCharacterBoundary(text, text.size()); }
-
-// Walks over the characters 64 bytes at a time: a set bit for each byte of
-// the 64 from `block` on that is a given byte, an ASCII byte in a range, or
-// a high byte.
-#if defined(__SSE2__)
-template <typename Lanes>
-std::uint64_t bitsOfBlock(const char* block, Lanes lanes) {
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * k));
-        bits |= std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(lanes(bytes)))} << (16 * k);
-    }
-    return bits;
-}
-inline std::uint64_t bytesEqual(const char* block, char c) {
-    return bitsOfBlock(block, [c](__m128i bytes) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); });
-}
-inline std::uint64_t asciiInRange(const char* block, char low, char high) {
-    return bitsOfBlock(block, [low, high](__m128i bytes) {
-        return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
-                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
-    });
-}
-inline std::uint64_t highBytes(const char* block) {
-    return bitsOfBlock(block, [](__m128i bytes) { return bytes; });
-}
-#else
-template <typename Is>
-std::uint64_t bitsOfBlock(const char* block, Is is) {
-    std::uint64_t bits = 0;
-    for (int k = 0; k < 64; ++k) bits |= std::uint64_t{is(static_cast<unsigned char>(block[k]))} << k;
-    return bits;
-}
-inline std::uint64_t bytesEqual(const char* block, char c) {
-    return bitsOfBlock(block, [c](unsigned char b) { return b == static_cast<unsigned char>(c); });
-}
-inline std::uint64_t asciiInRange(const char* block, char low, char high) {
-    return bitsOfBlock(block, [low, high](unsigned char b) { return b >= low && b <= high; });
-}
-inline std::uint64_t highBytes(const char* block) { return bitsOfBlock(block, isLeadByte); }
-#endif
-
-// Copies count bytes sixteen at a time: it may read and write up to fifteen
-// bytes past them, which the caller has room for.
-inline void copyInBlocks(char* to, const char* from, std::size_t count) {
-#if defined(__SSE2__)
-    for (std::size_t k = 0; k < count; k += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k)));
-#else
-    std::memmove(to, from, count);
-#endif
-}
-
-// The places of a block of 64 bytes that starts on a boundary where a walk
-// over the characters steps, from the bits of its high bytes: high bytes
-// pair up from the start of each run of them, a lead byte taking the byte
-// after it along, so the bytes at odd distances from a run's start trail,
-// up to the byte after the run. An addition clears the runs that start at
-// even places (the carry runs through each of them), which tells them from
-// those that start at odd ones.
-inline std::uint64_t characterStarts(std::uint64_t high) {
-    constexpr std::uint64_t kEven = 0x5555555555555555u, kOdd = ~kEven;
-    const std::uint64_t runStarts = high & ~(high << 1);
-    const std::uint64_t evenRuns = high & ~(high + (runStarts & kEven)), oddRuns = high & ~evenRuns;
-    return ~(((evenRuns | evenRuns << 1) & kOdd) | ((oddRuns | oddRuns << 1) & kEven));
-}
 
 // Calls visit(i), in order, for every place i of text that a walk over its
 // characters steps on and where stops(block) (the bits of the 64 bytes from
