@@ -1,5 +1,7 @@
 #include "text/gbk_text.h"
 
+#include "text/byte_blocks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -17,6 +19,13 @@ constexpr std::size_t npos = TextView::npos;
 inline unsigned char byteAt(TextView t, std::size_t i) { return static_cast<unsigned char>(t[i]); }
 
 inline std::size_t charLength(TextView t, std::size_t i) { return isLeadByte(byteAt(t, i)) ? 2 : 1; }
+
+// Whether a walk over the characters of s ends where s ends.
+bool isWholeCharacters(TextView s) {
+    std::size_t i = 0;
+    while (i < s.size()) i += charLength(s, i);
+    return i == s.size();
+}
 
 // A lead byte in the last place forms no character: scans stop there.
 inline bool isLoneLead(TextView t, std::size_t i) {
@@ -160,48 +169,46 @@ Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const 
 
 namespace {
 
-// Every place from `from` on where s (one or two bytes) stands, in order,
-// whatever the character boundaries: hit(c) gives the least place a later
-// hit may start at, or npos to stop. One pass, sixteen places at a time,
-// where a search for each hit would set up again every time.
+// Calls hit(c) for every place c from `from` (a boundary) on where a walk
+// over the characters steps and s (one or two bytes, whole characters)
+// starts, in order, while c is at least what the last call gave (npos: no
+// more). The walk goes 64 bytes at a time, its steps read off the high
+// bytes; the last bytes are copied into a block padded with ASCII.
 template <typename Hit>
-void shortHits(TextView t, TextView s, std::size_t from, Hit hit) {
-    const std::size_t k = s.size(), n = t.size();
-    const char* h = t.data();
-    std::size_t least = from, i = from;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(s.front()), last = _mm_set1_epi8(s.back());
-    for (; i + k - 1 + 16 <= n; i += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + k - 1));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-             mask != 0; mask &= mask - 1) {
-            const std::size_t c = i + static_cast<unsigned>(__builtin_ctz(mask));
-            if (c >= least && (least = hit(c)) == npos) return;
+void hitsOnSteps(TextView t, TextView s, std::size_t from, Hit hit) {
+    std::size_t least = from;
+    // `left` bytes from `at` on are the text's; a hit needs s.size() of them.
+    const auto inBlock = [&](const char* block, std::size_t at, std::size_t left) {
+        const std::uint64_t high = highBytes(block), starts = characterStarts(high);
+        std::uint64_t found = starts & bytesEqual(block, s[0]) & (s.size() == 2 ? bytesEqual(block + 1, s[1]) : ~std::uint64_t{0});
+        if (left < 64 + s.size() - 1) found &= (std::uint64_t{1} << (left + 1 - s.size())) - 1;
+        for (; found != 0; found &= found - 1) {
+            const std::size_t c = at + static_cast<std::size_t>(__builtin_ctzll(found));
+            if (c >= least && (least = hit(c)) == npos) return npos;
         }
-    }
-#endif
-    for (; i + k <= n; ++i)
-        if (i >= least && h[i] == s.front() && h[i + k - 1] == s.back() && (least = hit(i)) == npos) return;
+        return at + 64 + ((high & starts) >> 63);  // a lead byte at the end takes the next block's first byte
+    };
+    std::size_t at = from;
+    while (at + 65 <= t.size())
+        if ((at = inBlock(t.data() + at, at, t.size() - at)) == npos) return;
+    if (at + s.size() > t.size()) return;
+    char padded[65 + 16] = {};
+    std::memcpy(padded, t.data() + at, t.size() - at);
+    inBlock(padded, at, t.size() - at);
 }
 
 // Calls onHit(c) for the occurrences of a non-empty s that find gives one
 // after another from the boundary `from`, each search starting where onHit
-// says (npos: no more). Without case, one scan for short texts, as
-// findExact does for one hit: the boundary the scan stands on moves past
-// each candidate.
+// says (npos: no more): in one pass for short texts of whole characters
+// without case.
 template <typename OnHit>
 void forEachHit(TextView t, TextView s, std::size_t from, bool ignoreCase, OnHit onHit) {
-    if (ignoreCase || s.size() > 2) {
+    if (ignoreCase || s.size() > 2 || !isWholeCharacters(s)) {
         for (std::size_t c = findFrom(t, s, from, ignoreCase); c != npos; c = findFrom(t, s, from, ignoreCase))
             if ((from = onHit(c)) == npos) return;
         return;
     }
-    std::size_t sync = from;
-    shortHits(t, s, from, [&](std::size_t c) {
-        if (!onBoundary(t, sync, c)) return sync = c + 1;  // c is a trailing byte, so the next byte starts a character
-        return sync = isLoneLead(t, c) ? npos : onHit(c);
-    });
+    hitsOnSteps(t, s, from, onHit);
 }
 
 // The occurrences of a non-empty s that find gives one after another, each

@@ -296,9 +296,12 @@ private:
     }
 
     // Whether c is a one-byte character that starts no comment, literal,
-    // name or brace: spaces, operators and punctuation, copied as they are.
-    static bool isPlainCode(char c) {
-        return c > 0 && !isAsciiNameByte(c) && c != '/' && c != '"' && c != '\'' && c != '`' && c != '{' && c != '}';
+    // name or brace: spaces, operators and punctuation (and backwards, where
+    // a held name starts with a letter mark, letters and digits), copied as
+    // they are.
+    bool isPlainCode(char c) const {
+        return c > 0 && (backwards_ || !isAsciiNameByte(c)) && c != '/' && c != '"' && c != '\'' && c != '`' && c != '{' &&
+               c != '}';
     }
 
     // Code up to the end, or (inBraces) up to the "}" that closes "${".
