@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -380,8 +381,16 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
         std::vector<std::size_t> insertedAt;
         Text piece, scratch;
+        std::unordered_map<TextView, Text> seen;  // translated pieces of this text
     };
     thread_local Room room;
+    // A piece met before in a long text comes out as it did then: the
+    // pieces of a page's tags repeat ("</div>", a row's classes), and what
+    // the entries make of a piece depends on nothing else. Not where growth
+    // is counted or a limit may end the attempt.
+    constexpr std::size_t kLongText = 4096;
+    const bool remember = !countGrowth && maxLength == kAll && cap == kAll && text.size() >= kLongText;
+    if (remember) room.seen.clear();
     std::vector<Pos>& pending = room.pending;
     std::vector<std::size_t>& insertedAt = room.insertedAt;
     Text& piece = room.piece;
@@ -437,7 +446,15 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         if (pending.empty()) return true;
         result.text.append(text, copied, start - copied);
         copied = end;
-        return translatePiece(text.substr(start, end - start));
+        const TextView original = text.substr(start, end - start);
+        if (const auto known = remember ? room.seen.find(original) : room.seen.end(); known != room.seen.end()) {
+            result.text += known->second;
+            pending.clear();
+            return true;
+        }
+        if (!translatePiece(original)) return false;
+        if (remember) room.seen.emplace(original, piece);
+        return true;
     };
     const auto found = [&](Pos entry) { enqueue(entry, -1); };
     const auto cut = [&](std::size_t at) {

@@ -63,6 +63,22 @@ TEST(SequentialReplacer, GivesWhatTheEntriesGiveOneAfterAnother) {
     }
 }
 
+// Long texts of a few pieces met again and again between cuts, as the
+// tags of a page: each piece comes out as it did the first time.
+TEST(SequentialReplacer, RepeatedPiecesOfLongTextsGiveWhatTheEntriesGive) {
+    std::mt19937 random(20261215);
+    for (const Table& table : kTables) {
+        const SequentialReplacer replacer(table.entries);
+        for (int round = 0; round < 50; ++round) {
+            std::vector<Text> pieces;
+            for (int k = 0; k < 5; ++k) pieces.push_back(randomText(random, random() % 12));
+            Text text;
+            while (text.size() < 6000) text += pieces[random() % pieces.size()] + "\n";
+            ASSERT_EQ(replacer.apply(text), entryByEntry(text, table.entries)) << table.what << ", round " << round;
+        }
+    }
+}
+
 TEST(SequentialReplacer, FindsTheKeysThatStandOnCharacterBoundaries) {
     std::mt19937 random(20261214);
     for (const Table& table : kTables) {
