@@ -96,9 +96,10 @@ Text holdHyphenatedNames(TextView content, Text& held) {
 }
 
 // Tags repeat: a page closes hundreds of divs, and the names of its tags,
-// with their values held out, come in a few forms. What the names and the
-// clean-up make of each short form is kept for the rest of one translation;
-// both are functions of their text alone.
+// with their values held out, come in a few forms, as do its inline styles.
+// What a stage of the tag translation makes of each short form is kept for
+// the rest of one translation of a page; each stage is a function of its
+// text alone.
 class Memo {
 public:
     template <typename Make>
