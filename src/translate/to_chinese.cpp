@@ -319,7 +319,8 @@ void holdStyleTails(Text& tags, Text& tails) {
     QuotePairing pairing(tags);
     Text rest;
     tails.clear();
-    std::size_t tagStart = 0, tail = TextView::npos;
+    // The tags without a tail are copied in one go with those around them.
+    std::size_t copied = 0, tail = TextView::npos;
     const auto stops = [&](const char* block) {
         return bytesEqual(block, '"') | bytesEqual(block, '>') | bytesEqual(block, style[0]);
     };
@@ -327,20 +328,18 @@ void holdStyleTails(Text& tags, Text& tails) {
         if (tags[i] == '"') {
             pairing.passQuote();
         } else if (tags[i] == '>' && tail != TextView::npos) {
-            rest.append(tags, tagStart, tail - tagStart);
+            rest.append(tags, copied, tail - copied);
             rest += kStyleTailMark;
             tails.append(tags, tail, i + 1 - tail);
             tails += kStyleTailMark;
-            tagStart = i + 1;
+            copied = i + 1;
             tail = TextView::npos;
-        } else if (tags[i] == '>') {
-            rest.append(tags, tagStart, i + 1 - tagStart);
-            tagStart = i + 1;
         } else if (tags[i] == style[0] && !pairing.inside() && TextView(tags).substr(i).starts_with(style)) {
             tail = i;
         }
     });
-    rest.append(tags, tagStart);
+    if (copied == 0) return;  // no tail: the tags stay as they are
+    rest.append(tags, copied);
     tags = std::move(rest);
 }
 
