@@ -7,50 +7,21 @@
 #include <array>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace lorvex {
 
 namespace {
 
-#if defined(__SSE2__)
-using Block = __m128i;
-constexpr std::size_t kBlock = sizeof(Block);
-
-Block loadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const Block*>(at)); }
-void storeBlock(char* at, Block bytes) { _mm_storeu_si128(reinterpret_cast<Block*>(at), bytes); }
-unsigned bitsOf(Block lanes) { return static_cast<unsigned>(_mm_movemask_epi8(lanes)); }
-
-// How many of the sixteen bytes from `bytes` on are ASCII before the first
-// that is not: no mark and no double-byte character stands among them.
-unsigned asciiBefore(Block bytes) { return static_cast<unsigned>(__builtin_ctz(bitsOf(bytes) | 1u << kBlock)); }
-unsigned lowBits(unsigned count) { return (1u << count) - 1; }
-
-// The lanes whose byte lies from low to high (both ASCII).
-Block inRange(Block bytes, char low, char high) {
-    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
-                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
-}
-#endif
-
 bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-// The bytes that runs are made of, one at a time and (on ASCII blocks)
-// sixteen at a time.
+// The bytes that runs are made of, one at a time and 64 at a time.
 struct AsciiLetters {
     bool operator()(unsigned char c) const { return isAsciiLetter(c); }
-#if defined(__SSE2__)
-    unsigned in(Block bytes) const { return bitsOf(inRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 'z')); }
-#endif
+    std::uint64_t in(const char* block) const { return asciiInRange(block, 'a', 'z') | asciiInRange(block, 'A', 'Z'); }
 };
 
 struct AsciiLettersAndDigits {
     bool operator()(unsigned char c) const { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
-#if defined(__SSE2__)
-    unsigned in(Block bytes) const { return AsciiLetters().in(bytes) | bitsOf(inRange(bytes, '0', '9')); }
-#endif
+    std::uint64_t in(const char* block) const { return AsciiLetters().in(block) | asciiInRange(block, '0', '9'); }
 };
 
 // Each run character (an ASCII letter, or letter or digit) that starts a
@@ -59,8 +30,8 @@ struct AsciiLettersAndDigits {
 // may pair off with one of them). Both steps are done in one pass: a mark
 // waits to see whether the next character is a mark too. A letter that is the
 // trailing byte of a double-byte character is no letter here. Stretches
-// without run characters or marks are copied whole; so are the runs of up
-// to sixteen ASCII bytes, among which no mark can stand.
+// without run characters or marks are copied whole; so are the runs among
+// the ASCII bytes that start a block of 64, where no mark can stand.
 template <typename RunBytes>
 Text wrapRuns(TextView text, RunBytes isLetter) {
     const TextView mark = gbk::kLetterMark;
@@ -69,9 +40,9 @@ Text wrapRuns(TextView text, RunBytes isLetter) {
     const auto isMarkAt = [&](std::size_t i) { return text[i] == mark[0] && i + 1 < n && text[i + 1] == mark[1]; };
     // Written through a pointer: what is left of the text, with a mark on
     // either side, always fits before the next check, and so does a block
-    // with a mark before each of its runs and a whole block stored after
-    // the last.
-    constexpr std::size_t kSlack = 64;
+    // with a mark before each of its runs and the bytes a copy in blocks
+    // writes past its end. A block reads 64 bytes and up to 15 past them.
+    constexpr std::size_t kSlack = 256, kBlockReach = 64 + 16;
     Text wrapped(n + n / 2 + kSlack, '\0');
     std::size_t out = 0;
     const auto makeRoom = [&](std::size_t at) {
@@ -90,28 +61,33 @@ Text wrapRuns(TextView text, RunBytes isLetter) {
         if (letters != markWaiting) putMark();
         markWaiting = letters;
     };
+    // The ASCII bytes at the start of the 64 from block on, where no mark
+    // stands: each run of letters or of other bytes is copied whole. How
+    // many bytes were taken.
+    const auto asciiRuns = [&](const char* block) {
+        const std::uint64_t high = highBytes(block);
+        const std::size_t ascii = high == 0 ? 64 : static_cast<std::size_t>(__builtin_ctzll(high));
+        const std::uint64_t inside = ascii == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << ascii) - 1;
+        const std::uint64_t letters = isLetter.in(block) & inside;
+        for (std::size_t at = 0; at < ascii;) {
+            const std::uint64_t rest = letters >> at, stretch = rest & 1 ? ~rest : rest | ~(inside >> at);
+            const std::size_t length = stretch == 0 ? 64 - at : static_cast<std::size_t>(__builtin_ctzll(stretch));
+            startStretch((rest & 1) != 0);
+            copyInBlocks(wrapped.data() + out, block + at, length);
+            out += length;
+            at += length;
+        }
+        return ascii;
+    };
     for (std::size_t i = 0; i < n;) {
         makeRoom(i);
         char* to = wrapped.data();
-#if defined(__SSE2__)
-        if (i + 2 * kBlock <= n) {
-            const Block bytes = loadBlock(text.data() + i);
-            if (const unsigned ascii = asciiBefore(bytes); ascii > 0) {
-                const unsigned letters = isLetter.in(bytes) & lowBits(ascii);
-                for (unsigned at = 0; at < ascii;) {
-                    const unsigned rest = letters >> at;
-                    const bool letter = rest & 1;
-                    const auto length = static_cast<unsigned>(__builtin_ctz(letter ? ~rest : rest | 1u << (ascii - at)));
-                    startStretch(letter);
-                    storeBlock(to + out, loadBlock(text.data() + i + at));
-                    out += length;
-                    at += length;
-                }
+        if (i + kBlockReach <= n) {
+            if (const std::size_t ascii = asciiRuns(text.data() + i); ascii > 0) {
                 i += ascii;
                 continue;
             }
         }
-#endif
         if (isLetter(static_cast<unsigned char>(text[i]))) {
             startStretch(true);
             do to[out++] = text[i++];
@@ -143,7 +119,7 @@ namespace {
 
 // Which bytes are name characters: one look-up a byte and, where the
 // characters make few ranges of consecutive bytes ("0123456789" is one),
-// one test of a block of sixteen.
+// one test of a block of 64.
 class NameBytes {
 public:
     explicit NameBytes(std::string_view nameCharacters) {
