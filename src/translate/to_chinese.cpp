@@ -378,9 +378,9 @@ void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
     text = joinNames(text, kMarkupNameCharacters);
     holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, OpeningTag::InTagPass);
     translateTags(text, vocabulary);
-    restoreHeld(text, translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark);
-    restoreHeld(text, comments, kQuotedValueMark);
-    restoreHeld(text, translateScripts(scripts, vocabulary), kWhiteStar);
+    restoreInTurn(text, {{translateBodies(styles, kSlotMark, translateStyleText, vocabulary), kSlotMark},
+                         {comments, kQuotedValueMark},
+                         {translateScripts(scripts, vocabulary), kWhiteStar}});
 }
 
 // Byte lengths of the characters of a text, one after another.
@@ -594,25 +594,74 @@ void holdOut(Text& text, Text& held, TextView open, TextView close, TextView sep
     text = replace(text, kHoldMarker, open);
 }
 
-void restoreHeld(Text& text, TextView held, TextView separator) {
-    // The separators of both found in one scan each: the pieces of held
-    // are those split makes, the last one only when it is not empty.
-    const std::vector<Pos> slots = findEach(text, separator), ends = findEach(held, separator);
-    const std::size_t pieces = ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + separator.size()));
+namespace {
+
+// What is put back into the slots of one separator: the pieces of held are
+// those split makes, the last one only when it is not empty.
+struct HeldPieces {
+    HeldPieces(TextView text, TextView heldText, TextView sep)
+        : held(heldText), separator(sep), slots(findEach(text, sep)), ends(findEach(heldText, sep)),
+          pieces(ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + sep.size()))) {}
+
+    // Whether held, put back, may make or hide a slot of a later separator:
+    // unless both are single double-byte characters that differ, when held
+    // holds the later one or its last piece ends inside a character.
+    bool mayShift(TextView later) const {
+        const auto oneCharacter = [](TextView sep) { return sep.size() == 2 && isLeadByte(static_cast<unsigned char>(sep[0])); };
+        if (!oneCharacter(separator) || !oneCharacter(later) || later == separator) return true;
+        const std::size_t last = ends.empty() ? 0 : static_cast<std::size_t>(ends.back() - 1) + separator.size();
+        return find(held, later) != kNotFound || !endsOnCharacter(held.substr(last));
+    }
+    bool placesNext() const { return next < pieces && next < slots.size(); }
+    std::size_t nextSlot() const { return static_cast<std::size_t>(slots[next] - 1); }
+    TextView takeNext() {
+        const std::size_t end = next < ends.size() ? static_cast<std::size_t>(ends[next] - 1) : held.size();
+        const TextView piece = held.substr(pieceStart, end - pieceStart);
+        pieceStart = end + separator.size();
+        ++next;
+        return piece;
+    }
+
+    TextView held, separator;
+    std::vector<Pos> slots, ends;
+    std::size_t pieces, next = 0, pieceStart = 0;
+};
+
+}  // namespace
+
+// restoreHeld for each pair of held text and separator in turn, in one
+// copy of the text when what each puts back can neither make nor hide a
+// slot of a later one: the slots of all are then those of the text as it
+// is, taken in order.
+void restoreInTurn(Text& text, std::initializer_list<std::pair<TextView, TextView>> turns) {
+    std::vector<HeldPieces> all;
+    for (const auto& [held, separator] : turns) {
+        for (const HeldPieces& earlier : all)
+            if (earlier.mayShift(separator)) {
+                for (const auto& [h, sep] : turns) restoreHeld(text, h, sep);
+                return;
+            }
+        all.emplace_back(text, held, separator);
+    }
+    std::size_t size = text.size();
+    for (const HeldPieces& turn : all) size += turn.held.size();
     Text restored;
-    restored.reserve(text.size() + held.size());
-    std::size_t from = 0, pieceStart = 0;
-    for (std::size_t k = 0; k < pieces && k < slots.size(); ++k) {
-        const auto slot = static_cast<std::size_t>(slots[k] - 1);
-        const std::size_t pieceEnd = k < ends.size() ? static_cast<std::size_t>(ends[k] - 1) : held.size();
-        restored.append(text, from, slot - from);
-        restored.append(held, pieceStart, pieceEnd - pieceStart);
-        from = slot + separator.size();
-        pieceStart = pieceEnd + separator.size();
+    restored.reserve(size);
+    std::size_t from = 0;
+    for (;;) {
+        HeldPieces* first = nullptr;
+        for (HeldPieces& turn : all)
+            if (turn.placesNext() && (!first || turn.nextSlot() < first->nextSlot())) first = &turn;
+        if (!first) break;
+        restored.append(text, from, first->nextSlot() - from);
+        from = first->nextSlot() + first->separator.size();
+        restored += first->takeNext();
     }
     restored.append(text, from);
     text = std::move(restored);
 }
+
+void restoreHeld(Text& text, TextView held, TextView separator) { restoreInTurn(text, {{held, separator}}); }
 
 namespace {
 

@@ -32,4 +32,7 @@ void holdOut(Text& text, Text& held, TextView open, TextView close, TextView sep
 // of text.
 void restoreHeld(Text& text, TextView held, TextView separator);
 
+// restoreHeld for each held text and its separator, one after another.
+void restoreInTurn(Text& text, std::initializer_list<std::pair<TextView, TextView>> turns);
+
 }  // namespace lorvex

@@ -203,6 +203,29 @@ TEST(HoldOut, AgreesWithTheStepByStepProcedure) {
     }
 }
 
+// Several restores in one pass give what they give one after another, also
+// where what one puts back holds a later separator, a lone lead byte ends
+// it, or slots and pieces are too few.
+TEST(RestoreHeld, InTurnAgreesWithOneAfterAnother) {
+    const Text pieces[] = {g("▽"), g("◇"), g("☆"), "a", g("中"), "\x81", " "};
+    std::mt19937 random(8);
+    const auto randomText = [&](int most) {
+        Text text;
+        for (int n = std::uniform_int_distribution<int>(0, most)(random); n > 0; --n)
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)];
+        return text;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const Text input = randomText(16), first = randomText(6), second = randomText(6), third = randomText(6);
+        Text together = input, inTurn = input;
+        restoreInTurn(together, {{first, gbk::kHeldBlockMark}, {second, gbk::kQuotedValueMark}, {third, gbk::kWhiteStar}});
+        restoreHeld(inTurn, first, gbk::kHeldBlockMark);
+        restoreHeld(inTurn, second, gbk::kQuotedValueMark);
+        restoreHeld(inTurn, third, gbk::kWhiteStar);
+        ASSERT_EQ(together, inTurn) << input << " " << first << " " << second << " " << third;
+    }
+}
+
 TEST(RestoreHeld, FillsTheFirstSeparatorsInOrder) {
     Text text = g("▽a▽b");
     restoreHeld(text, g("1▽2▽3▽"), gbk::kHeldBlockMark);
