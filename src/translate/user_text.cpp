@@ -178,14 +178,18 @@ void ScriptWords::WordSet::insert(Text word) {
     starts_.set(firstCharacter(word));
     if (word.size() < lengths_.size()) lengths_.set(word.size());
     longest_ = std::max(longest_, word.size());
+    for (std::size_t end = widthAt(word, 0); end < word.size(); end += widthAt(word, end)) stems_.emplace(word, 0, end);
     words_.insert(std::move(word));
 }
 
 std::size_t ScriptWords::longestStartingAt(const WordSet& set, TextView text) const {
+    // A head that starts no longer word ends the search.
     std::size_t longest = 0;
     for (std::size_t end = 0; end < text.size() && end < set.longest();) {
         end += widthAt(text, end);
-        if (set.hasLength(end) && set.contains(text.substr(0, end))) longest = end;
+        const TextView head = text.substr(0, end);
+        if (set.hasLength(end) && set.contains(head)) longest = end;
+        if (!set.leadsOn(head)) break;
     }
     return longest;
 }

@@ -102,6 +102,8 @@ private:
         auto end() const { return words_.end(); }
         bool startsAt(TextView text) const { return starts_.test(firstCharacter(text)); }
         bool hasLength(std::size_t n) const { return n >= lengths_.size() || lengths_.test(n); }
+        // Whether a longer word starts with text (cut on a character's end).
+        bool leadsOn(TextView text) const { return stems_.contains(text); }
         std::size_t longest() const { return longest_; }
 
     private:
@@ -113,6 +115,7 @@ private:
             return isLeadByte(lead) && text.size() > 1 ? lead << 8 | static_cast<unsigned char>(text[1]) : lead;
         }
         std::unordered_set<Text, TextHash, std::equal_to<>> words_;
+        std::unordered_set<Text, TextHash, std::equal_to<>> stems_;  // the words' heads, a character at a time
         std::bitset<0x10000> starts_;
         std::bitset<64> lengths_;
         std::size_t longest_ = 0;
