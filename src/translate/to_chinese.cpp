@@ -425,6 +425,11 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     const std::vector<std::size_t> opens = occurrencesOf(text, open), closes = occurrencesOf(text, close);
     for (std::size_t k = 1; k < opens.size(); ++k)
         if (opens[k] < opens[k - 1] + open.size()) return false;
+    held.clear();
+    if (opens.empty() || closes.empty()) {  // nothing is cut: the text needs no copy
+        if (find(text, kHoldMarker) != kNotFound) text = replace(text, kHoldMarker, open);
+        return true;
+    }
 
     struct Standing {
         std::size_t inText;  // position in text
@@ -434,7 +439,6 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     std::size_t first = 0;   // standing[first] is the first opening delimiter not hidden
     Text work;               // the text with segments cut, up to copied
     std::size_t copied = 0, nextOpen = 0, nextClose = 0;
-    held.clear();
     const auto copyTo = [&](std::size_t end) {
         work.append(text, copied, end - copied);
         copied = end;
@@ -668,8 +672,10 @@ namespace {
 // The translation of a text whose marker symbols are swapped for codes.
 Text translateEscaped(TextView input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
+    // Wrapping puts marks only around whole letter runs, so the shorter text
+    // before it holds an upper-case name exactly when the wrapped one does.
     for (const auto& [upper, lower] : {std::pair<TextView, TextView>{"SCRIPT", "script"}, {"STYLE", "style"}})
-        if (find(text, upper) != kNotFound) text = replace(text, upper, lower);
+        if (find(input, upper) != kNotFound) text = replace(text, upper, lower);
     translateElements(text, vocabulary);
     return unmarkJoined(text);
 }
