@@ -17,6 +17,12 @@ std::size_t widthAt(TextView t, std::size_t i) {
     return isLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size() ? 2 : 1;
 }
 
+// A character's bytes as one number; a double-byte one's is 0x8000 or more.
+std::uint32_t characterAt(TextView t, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(t[i]);
+    return widthAt(t, i) == 2 ? std::uint32_t{lead} << 8 | static_cast<unsigned char>(t[i + 1]) : lead;
+}
+
 bool isAsciiNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
 }
@@ -176,20 +182,63 @@ ScriptWords::ScriptWords(const CommandTable& a, const CommandTable& b, const Com
 void ScriptWords::WordSet::insert(Text word) {
     if (word.empty()) return;
     starts_.set(firstCharacter(word));
-    if (word.size() < lengths_.size()) lengths_.set(word.size());
-    longest_ = std::max(longest_, word.size());
-    for (std::size_t end = widthAt(word, 0); end < word.size(); end += widthAt(word, end)) stems_.emplace(word, 0, end);
+    std::uint32_t node = 0;
+    for (std::size_t i = 0; i < word.size(); i += widthAt(word, i)) node = addChild(node, characterAt(word, i));
+    endsWord_[node] = true;
     words_.insert(std::move(word));
 }
 
-std::size_t ScriptWords::longestStartingAt(const WordSet& set, TextView text) const {
-    // A head that starts no longer word ends the search.
+namespace {
+
+std::uint64_t childKey(std::uint32_t node, std::uint32_t character) {
+    return (std::uint64_t{node} << 16 | character) + 1;
+}
+
+// The first slot of a key in a table of `slots` (a power of two).
+std::size_t firstSlot(std::uint64_t key, std::size_t slots) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+}
+
+}  // namespace
+
+// Where key stands, or the free slot it would take.
+std::size_t ScriptWords::WordSet::slotOf(std::uint64_t key) const {
+    std::size_t s = firstSlot(key, children_.size());
+    while (children_[s].first != 0 && children_[s].first != key) s = (s + 1) & (children_.size() - 1);
+    return s;
+}
+
+// 0 for none: the root is no one's child.
+std::uint32_t ScriptWords::WordSet::childOf(std::uint32_t node, std::uint32_t character) const {
+    const auto& [key, child] = children_[slotOf(childKey(node, character))];
+    return key == 0 ? 0 : child;
+}
+
+std::uint32_t ScriptWords::WordSet::addChild(std::uint32_t node, std::uint32_t character) {
+    if (const std::uint32_t child = childOf(node, character); child != 0) return child;
+    if (2 * (childCount_ + 1) > children_.size()) {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> old(2 * children_.size());
+        old.swap(children_);
+        for (const auto& entry : old) {
+            if (entry.first != 0) children_[slotOf(entry.first)] = entry;
+        }
+    }
+    const auto child = static_cast<std::uint32_t>(endsWord_.size());
+    const std::uint64_t key = childKey(node, character);
+    children_[slotOf(key)] = {key, child};
+    ++childCount_;
+    endsWord_.push_back(false);
+    return child;
+}
+
+std::size_t ScriptWords::WordSet::longestAt(TextView text) const {
     std::size_t longest = 0;
-    for (std::size_t end = 0; end < text.size() && end < set.longest();) {
+    std::uint32_t node = 0;
+    for (std::size_t end = 0; end < text.size();) {
+        node = childOf(node, characterAt(text, end));
+        if (node == 0) break;
         end += widthAt(text, end);
-        const TextView head = text.substr(0, end);
-        if (set.hasLength(end) && set.contains(head)) longest = end;
-        if (!set.leadsOn(head)) break;
+        if (endsWord_[node]) longest = end;
     }
     return longest;
 }

@@ -36,10 +36,12 @@
 #include "langdata/language_data.h"
 
 #include <bitset>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace lorvex {
 
@@ -101,10 +103,8 @@ private:
         auto begin() const { return words_.begin(); }
         auto end() const { return words_.end(); }
         bool startsAt(TextView text) const { return starts_.test(firstCharacter(text)); }
-        bool hasLength(std::size_t n) const { return n >= lengths_.size() || lengths_.test(n); }
-        // Whether a longer word starts with text (cut on a character's end).
-        bool leadsOn(TextView text) const { return stems_.contains(text); }
-        std::size_t longest() const { return longest_; }
+        // The length of the longest word at the start of text, or 0.
+        std::size_t longestAt(TextView text) const;
 
     private:
         // The first character's bytes as one number: a set's words start
@@ -115,18 +115,25 @@ private:
             return isLeadByte(lead) && text.size() > 1 ? lead << 8 | static_cast<unsigned char>(text[1]) : lead;
         }
         std::unordered_set<Text, TextHash, std::equal_to<>> words_;
-        std::unordered_set<Text, TextHash, std::equal_to<>> stems_;  // the words' heads, a character at a time
         std::bitset<0x10000> starts_;
-        std::bitset<64> lengths_;
-        std::size_t longest_ = 0;
+        // The words as a tree of characters, for the longest word at a place:
+        // one look-up of a number per character instead of a hash of every
+        // head. A node's children are filed under node << 16 | character + 1
+        // in an open-addressed table (0 marks a free slot), kept at most half
+        // full.
+        std::uint32_t childOf(std::uint32_t node, std::uint32_t character) const;
+        std::uint32_t addChild(std::uint32_t node, std::uint32_t character);
+        std::size_t slotOf(std::uint64_t key) const;
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> children_ = std::vector<std::pair<std::uint64_t, std::uint32_t>>(64);
+        std::size_t childCount_ = 0;
+        std::vector<bool> endsWord_{false};  // by node; node 0 is the root
     };
     // The longest word of set at the start of text. Most places start
     // none, and the names of a script ask at every character: that answer
     // comes without a call.
     std::size_t longestAt(const WordSet& set, TextView text) const {
-        return text.empty() || !set.startsAt(text) ? 0 : longestStartingAt(set, text);
+        return text.empty() || !set.startsAt(text) ? 0 : set.longestAt(text);
     }
-    std::size_t longestStartingAt(const WordSet& set, TextView text) const;
 
     WordSet words_;       // every run of name characters in the tables' Chinese
     WordSet keywords_;    // words that bring a space back: 返回, 如果
