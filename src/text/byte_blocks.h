@@ -6,6 +6,7 @@
 
 #include "text/gbk_text.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -80,5 +81,11 @@ inline std::uint64_t characterStarts(std::uint64_t high) {
     const std::uint64_t evenRuns = high & ~(high + (runStarts & kEven)), oddRuns = high & ~evenRuns;
     return ~(((evenRuns | evenRuns << 1) & kOdd) | ((oddRuns | oddRuns << 1) & kEven));
 }
+
+// Whether the last of the 64 bytes of a block that starts on a boundary
+// leads a character, from the run of high bytes it ends: the run starts on
+// a boundary (after an ASCII byte, or as the whole block, of even length),
+// so its last byte leads when the run is of odd length.
+inline bool endsInLead(std::uint64_t high) { return std::countl_one(high) % 2 == 1; }
 
 }  // namespace lorvex

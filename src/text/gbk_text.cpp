@@ -178,15 +178,18 @@ template <typename Hit>
 void hitsOnSteps(TextView t, TextView s, std::size_t from, Hit hit) {
     std::size_t least = from;
     // `left` bytes from `at` on are the text's; a hit needs s.size() of them.
+    // The steps are worked out only for a block where s stands at all.
     const auto inBlock = [&](const char* block, std::size_t at, std::size_t left) {
-        const std::uint64_t high = highBytes(block), starts = characterStarts(high);
-        std::uint64_t found = starts & bytesEqual(block, s[0]) & (s.size() == 2 ? bytesEqual(block + 1, s[1]) : ~std::uint64_t{0});
+        const std::uint64_t high = highBytes(block);
+        std::uint64_t found = bytesEqual(block, s[0]);
+        if (s.size() == 2) found &= bytesEqual(block, s[1]) >> 1 | std::uint64_t{block[64] == s[1]} << 63;
         if (left < 64 + s.size() - 1) found &= (std::uint64_t{1} << (left + 1 - s.size())) - 1;
+        if (found != 0) found &= characterStarts(high);
         for (; found != 0; found &= found - 1) {
             const std::size_t c = at + static_cast<std::size_t>(__builtin_ctzll(found));
             if (c >= least && (least = hit(c)) == npos) return npos;
         }
-        return at + 64 + ((high & starts) >> 63);  // a lead byte at the end takes the next block's first byte
+        return at + 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
     };
     std::size_t at = from;
     while (at + 65 <= t.size())
