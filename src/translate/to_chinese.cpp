@@ -603,9 +603,12 @@ namespace {
 // What is put back into the slots of one separator: the pieces of held are
 // those split makes, the last one only when it is not empty.
 struct HeldPieces {
+    // The text is searched for slots only when there is something to put
+    // into them.
     HeldPieces(TextView text, TextView heldText, TextView sep)
-        : held(heldText), separator(sep), slots(findEach(text, sep)), ends(findEach(heldText, sep)),
-          pieces(ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + sep.size()))) {}
+        : held(heldText), separator(sep), ends(findEach(heldText, sep)),
+          pieces(ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + sep.size()))),
+          slots(pieces == 0 ? std::vector<Pos>() : findEach(text, sep)) {}
 
     // Whether held, put back, may make or hide a slot of a later separator:
     // unless both are single double-byte characters that differ, when held
@@ -627,8 +630,10 @@ struct HeldPieces {
     }
 
     TextView held, separator;
-    std::vector<Pos> slots, ends;
-    std::size_t pieces, next = 0, pieceStart = 0;
+    std::vector<Pos> ends;
+    std::size_t pieces;
+    std::vector<Pos> slots;
+    std::size_t next = 0, pieceStart = 0;
 };
 
 }  // namespace
@@ -647,6 +652,7 @@ void restoreInTurn(Text& text, std::initializer_list<std::pair<TextView, TextVie
             }
         all.emplace_back(text, held, separator);
     }
+    if (std::none_of(all.begin(), all.end(), [](const HeldPieces& turn) { return turn.placesNext(); })) return;
     std::size_t size = text.size();
     for (const HeldPieces& turn : all) size += turn.held.size();
     Text restored;
