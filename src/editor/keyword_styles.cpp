@@ -3,6 +3,7 @@
 #include "editor/editor_config.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace lorvex {
@@ -218,48 +219,88 @@ std::size_t lastBefore(TextView t, TextView s, std::size_t end) {
     return TextView::npos;
 }
 
-// Whether a pair of open and close that starts before offset c is still
-// waiting for its close there: the last opening delimiter before c has no
-// closing one after it before c. (A closing delimiter that follows an
-// opening one since the last pair always closes a pair.)
-bool pairOpenAt(TextView t, std::size_t c, TextView open, TextView close) {
+// The opening delimiter of the pair of open and close that is still open at
+// offset c: the last opening delimiter before c, when no closing one follows
+// it before c (a closing delimiter that follows an opening one since the
+// last pair always closes a pair); npos when none is open.
+std::size_t openingAt(TextView t, std::size_t c, TextView open, TextView close) {
     const std::size_t o = lastBefore(t, open, c);
-    if (o == TextView::npos) return false;
+    if (o == TextView::npos) return o;
     for (std::size_t p = t.find(close, o + 1); p != TextView::npos && p + close.size() <= c; p = t.find(close, p + 1)) {
-        if (startsCharacter(t, p)) return false;
+        if (startsCharacter(t, p)) return TextView::npos;
     }
-    return true;
+    return o;
 }
 
-// Whether styling may start afresh at offset c of t: c starts a line (after
-// a "\r\n" whose "\r" is a character of its own) and, in html, no pair is
-// open there. Keywords then end before c and literals end by the line end,
-// so the styles from c on are those of the text from c on.
-bool isCut(TextView t, std::size_t c, int language) {
-    if (c == 0) return true;
-    if (c < 2 || t[c - 1] != '\n' || t[c - 2] != '\r' || (c > 2 && isLeadByte(byteAt(t, c - 3)))) return false;
-    return language != kLanguageHtml ||
-           (!pairOpenAt(t, c, "\xA1\xB6", "\xA1\xB7") && !pairOpenAt(t, c, "<", ">"));  // 《 》
+// The html delimiters: 《 》, then < >.
+constexpr std::array<std::array<TextView, 2>, 2> kHtmlPairs = {{{"\xA1\xB6", "\xA1\xB7"}, {"<", ">"}}};
+
+// Where the html pairs still open at offset c began (the earlier one), or
+// npos when none is.
+std::size_t openPairsStart(TextView t, std::size_t c) {
+    std::size_t start = TextView::npos;
+    for (const auto& [open, close] : kHtmlPairs) start = std::min(start, openingAt(t, c, open, close));
+    return start;
+}
+
+// Given that a pair is open at offset c: the end of the closing delimiters
+// that close the pairs open there, or the text's end.
+std::size_t openPairsEnd(TextView t, std::size_t c) {
+    std::size_t end = c + 1;
+    for (const auto& [open, close] : kHtmlPairs) {
+        if (openingAt(t, c, open, close) == TextView::npos) continue;
+        std::size_t p = t.find(close, c);
+        while (p != TextView::npos && !startsCharacter(t, p)) p = t.find(close, p + 1);
+        end = std::max(end, p == TextView::npos ? t.size() : p + close.size());
+    }
+    return end;
+}
+
+// Whether offset c starts a line: it follows a "\r\n" whose "\r" is a
+// character of its own.
+bool isLineStart(TextView t, std::size_t c) {
+    return c >= 2 && t[c - 1] == '\n' && t[c - 2] == '\r' && (c == 2 || !isLeadByte(byteAt(t, c - 3)));
 }
 
 // Whether a quote stands at or after offset c, a character's start.
 bool quoteFrom(TextView t, std::size_t c) { return c < t.size() && find(t, "\"", static_cast<Pos>(c) + 1) != kNotFound; }
 
-// The last cut at or before `at`.
+// Styling may start afresh at a cut: the text's start, or a line start where
+// no html pair is open. Keywords end before it and literals by the line end,
+// so the styles from there on are those of the text from there on.
+
+// The last cut at or before `at`. Every line start inside an open pair is
+// passed at once, so the search is linear.
 std::size_t cutBefore(TextView t, std::size_t at, int language) {
-    for (std::size_t c = at;; --c) {
-        if (isCut(t, c, language)) return c;
+    for (std::size_t c = at; c > 0;) {
+        if (!isLineStart(t, c)) {
+            --c;
+            continue;
+        }
+        const std::size_t open = language == kLanguageHtml ? openPairsStart(t, c) : TextView::npos;
+        if (open == TextView::npos) return c;
+        c = open;
     }
+    return 0;
 }
 
 // The first offset at or after `at` that is a cut of the new text and, less
 // `shift` bytes, of the old one (the two agree from `at` - 3 on).
 std::size_t cutAfter(TextView newText, TextView oldText, std::size_t at, std::size_t shift, int language) {
-    for (std::size_t c = std::min(at, newText.size());; ++c) {
-        if (c == newText.size()) return c;  // nothing follows
-        if (newText[c - 1] != '\n') continue;
-        if (isCut(newText, c, language) && isCut(oldText, c - shift, language)) return c;
+    const bool html = language == kLanguageHtml;
+    for (std::size_t c = at; c < newText.size();) {
+        if (!isLineStart(newText, c)) {
+            const std::size_t lineEnd = newText.find('\n', c);
+            c = lineEnd == TextView::npos ? newText.size() : lineEnd + 1;
+        } else if (html && openPairsStart(newText, c) != TextView::npos) {
+            c = openPairsEnd(newText, c);
+        } else if (html && openPairsStart(oldText, c - shift) != TextView::npos) {
+            c = openPairsEnd(oldText, c - shift) + shift;
+        } else {
+            return c;
+        }
     }
+    return newText.size();  // nothing follows
 }
 
 }  // namespace
