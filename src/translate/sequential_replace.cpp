@@ -128,12 +128,12 @@ struct SequentialReplacer::KeyIndex {
     std::size_t plainRunEnd(TextView text, std::size_t i) const {
 #if defined(__SSE2__)
         while (plainRuns && i + 16 <= text.size()) {
-            const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-            const __m128i lead = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            const __m128i lead = _mm_and_si128(block, _mm_set1_epi16(0xFF));
             __m128i plain = _mm_or_si128(_mm_cmpeq_epi16(lead, _mm_set1_epi16(0xA3)),
-                                         _mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(0xA1A1))));
+                                         _mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(0xA1A1))));
             for (const std::uint16_t exception : plainExceptions)
-                plain = _mm_andnot_si128(_mm_cmpeq_epi16(pairs, _mm_set1_epi16(static_cast<short>(exception))), plain);
+                plain = _mm_andnot_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(static_cast<short>(exception))), plain);
             const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(plain));
             if (mask != 0xFFFF) return i + (static_cast<unsigned>(__builtin_ctz(~mask)) & ~1u);
             i += 16;

@@ -568,7 +568,7 @@ Text putLiteralsBack(TextView translated, const std::vector<HeldLiteral>& held,
                      const std::function<Text(const HeldLiteral&, TextView before)>& literal) {
     // Most literals come back as they were held.
     std::size_t size = translated.size();
-    for (const HeldLiteral& literal : held) size += literal.text.size();
+    for (const HeldLiteral& piece : held) size += piece.text.size();
     Text out;
     out.reserve(size);
     std::size_t copied = 0;
