@@ -12,14 +12,6 @@ inline std::size_t charLength(TextView t, std::size_t i) {
     return isLeadByte(static_cast<unsigned char>(t[i])) ? 2 : 1;
 }
 
-// Whether a character of the whole text starts at i: the high bytes just
-// before it alternate lead, trail, and any lower byte ends a character.
-bool onCharacterStart(TextView t, std::size_t i) {
-    std::size_t run = 0;
-    while (run < i && isLeadByte(static_cast<unsigned char>(t[i - run - 1]))) ++run;
-    return run % 2 == 0;
-}
-
 bool startsWith(TextView t, std::size_t i, TextView s) { return t.substr(i, s.size()) == s; }
 
 }  // namespace
@@ -74,7 +66,7 @@ void BracketIndex::forward(const Kind& k, TextView text, Pos caret, std::vector<
     if (caret < 0 || caret >= len(text)) return;
     auto own = static_cast<std::size_t>(caret);
     std::int32_t count = 0;
-    if (!onCharacterStart(text, own)) {
+    if (!startsCharacter(text, own)) {
         std::size_t whole = own + 1;
         while (own != whole && own < text.size()) {
             if (whole < own) {

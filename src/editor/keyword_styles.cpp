@@ -198,15 +198,6 @@ std::vector<KeywordSet::Match> KeywordSet::matches(TextView text) const {
 
 namespace {
 
-// Whether offset p of t starts a character: a byte that follows one that is
-// no lead byte always does, and within a run of lead bytes they pair off
-// from the run's start.
-bool startsCharacter(TextView t, std::size_t p) {
-    std::size_t run = 0;
-    while (run < p && isLeadByte(byteAt(t, p - 1 - run))) ++run;
-    return run % 2 == 0;
-}
-
 // The last occurrence of s on a character boundary that ends by `end`.
 std::size_t lastBefore(TextView t, TextView s, std::size_t end) {
     for (std::size_t from = end; from >= s.size();) {

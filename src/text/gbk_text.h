@@ -40,6 +40,15 @@ inline constexpr Pos kNotFound = -1;
 
 inline bool isLeadByte(unsigned char byte) { return byte >= 0x80; }
 
+// Whether a character of the whole text starts at 0-based offset i: a byte
+// below 0x80 always ends a character, and the lead bytes after it pair off
+// from the first one.
+inline bool startsCharacter(TextView t, std::size_t i) {
+    std::size_t run = 0;
+    while (run < i && isLeadByte(static_cast<unsigned char>(t[i - run - 1]))) ++run;
+    return run % 2 == 0;
+}
+
 inline Pos len(TextView t) { return static_cast<Pos>(t.size()); }
 
 template <typename... Parts>
