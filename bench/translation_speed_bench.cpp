@@ -15,6 +15,7 @@
 #include "translate/reference/reference.h"
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
+#include "translate/translation_memory.h"
 #include "translate/working_memory.h"
 
 #include <benchmark/benchmark.h>
@@ -135,6 +136,22 @@ void pipelineReference(benchmark::State& state, DocumentKind kind, const char* n
         [kind](const Text& t) { return reference::translateDocument(t, kind, shipped()); });
 }
 
+// The engine's runs while the user types: each run sees the page with one
+// more letter at the end (range 1 == 0) or in the middle (range 1 == 1),
+// and takes what the run before left in the engine's memory.
+void pipelineWhileTyping(benchmark::State& state, DocumentKind kind, const char* name) {
+    const Text& text = document(name, state.range(0));
+    std::size_t at = state.range(1) == 0 ? text.size() : text.size() / 2;
+    while (!startsCharacter(text, at)) --at;
+    TranslationMemory memory(prepared());
+    Text typed = text;
+    for (auto _ : state) {
+        typed.insert(at, "a");
+        benchmark::DoNotOptimize(translateDocument(typed, kind, memory, static_cast<Pos>(at + 1)));
+    }
+    state.SetBytesProcessed(state.iterations() * len(text));
+}
+
 // A missing corpus file is an error of the run, never a silent skip.
 const RealDocuments* realOrError(benchmark::State& state, DocumentKind kind) {
     const RealDocuments& documents = realDocuments(kind, state.range(0));
@@ -233,6 +250,8 @@ BENCHMARK(toChineseReference)->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipeline, wei, DocumentKind::WebPage, "wei")->Apply(allSizes);
 BENCHMARK_CAPTURE(pipeline, js, DocumentKind::Script, "js")->Apply(allSizes);
 BENCHMARK_CAPTURE(pipeline, css, DocumentKind::StyleSheet, "css")->Apply(allSizes);
+BENCHMARK_CAPTURE(pipelineWhileTyping, wei, DocumentKind::WebPage, "wei")
+    ->ArgsProduct({{kMedium}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pipelineReference, wei, DocumentKind::WebPage, "wei")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, js, DocumentKind::Script, "js")->Apply(referenceSizes);
 BENCHMARK_CAPTURE(pipelineReference, css, DocumentKind::StyleSheet, "css")->Apply(referenceSizes);

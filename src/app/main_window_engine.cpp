@@ -36,7 +36,9 @@ Engine& MainWindow::engine() {
     previewPage_ = previewPagePath(app_.dataDir);
     if (!app_.vocabulary) app_.vocabulary = prepareVocabulary(app_.languageData);
     engine_ = std::make_unique<Engine>(
-        [vocabulary = app_.vocabulary](const Snapshot& s) { return translateEditorSnapshot(s, *vocabulary); },
+        // The memory lives as long as the vocabulary it was made for.
+        [vocabulary = app_.vocabulary, memory = std::make_shared<TranslationMemory>(*app_.vocabulary)](
+            const Snapshot& s) { return translateEditorSnapshot(s, *memory); },
         // A linked effect file is backed up before its first overwrite. A
         // failed write leaves the old file and is not reported.
         [this, previewPage = previewPage_](const Snapshot& s, const Translation& t) {

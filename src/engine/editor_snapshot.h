@@ -1,13 +1,14 @@
 // The translation the engine runs on a snapshot of the editor: its GBK text,
 // with the caret marker at the caret when the snapshot carries one, goes
-// through the document pipeline.
+// through the document pipeline. The engine's runs share one memory, so a
+// run redoes only what changed since the run before.
 #pragma once
 
 #include "engine/engine.h"
-#include "translate/prepared_vocabulary.h"
+#include "translate/translation_memory.h"
 
 namespace lorvex {
 
-Translation translateEditorSnapshot(const Snapshot& snapshot, const PreparedVocabulary& vocabulary);
+Translation translateEditorSnapshot(const Snapshot& snapshot, TranslationMemory& memory);
 
 }  // namespace lorvex

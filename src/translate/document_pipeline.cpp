@@ -11,7 +11,8 @@ namespace {
 
 using namespace gbk;
 
-Text translateByKind(TextView x, DocumentKind kind, const PreparedVocabulary& vocabulary) {
+Text translateByKind(TextView x, DocumentKind kind, TranslationMemory& memory) {
+    const PreparedVocabulary& vocabulary = memory.vocabulary;
     switch (kind) {
     case DocumentKind::Script: {
         Text english = translateScript(x, vocabulary);
@@ -21,7 +22,7 @@ Text translateByKind(TextView x, DocumentKind kind, const PreparedVocabulary& vo
     case DocumentKind::StyleSheet: return translateStyleSheet(x, vocabulary);
     case DocumentKind::WebPage: break;
     }
-    return translateWebPage(x, vocabulary);
+    return translateWebPage(x, memory);
 }
 
 }  // namespace
@@ -35,6 +36,13 @@ std::optional<DocumentKind> documentKindFromText(TextView kind) {
 
 DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary,
                                       std::optional<Pos> caret) {
+    TranslationMemory memory(vocabulary);
+    return translateDocument(input, kind, memory, caret);
+}
+
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, TranslationMemory& memory,
+                                      std::optional<Pos> caret) {
+    const PreparedVocabulary& vocabulary = memory.vocabulary;
     EscapedText escaped = escapeMarkers(input, caret);
     TextList spans;
     Text english;
@@ -45,8 +53,9 @@ DocumentTranslation translateDocument(TextView input, DocumentKind kind, const P
         Text x = vocabulary.brackets.apply(escaped.text);
         escaped.text = Text();
         spans = holdVerbatim(x);
-        english = translateByKind(x, kind, vocabulary);
+        english = translateByKind(x, kind, memory);
     }
+    memory.endRun();
     restoreVerbatim(english, spans);
     replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
     replaceIn(english, kCloseTitleGuard, kCloseTitleMark);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "translate/prepared_vocabulary.h"
+#include "translate/translation_memory.h"
 
 #include <optional>
 
@@ -25,6 +26,10 @@ struct DocumentTranslation {
 // The caret, when given, is a 0-based byte offset into input; the caret
 // marker goes there (a "‖︴" the user typed is text like any other).
 DocumentTranslation translateDocument(TextView input, DocumentKind kind, const PreparedVocabulary& vocabulary,
+                                      std::optional<Pos> caret = std::nullopt);
+// The same, with what earlier translations of the document left in memory:
+// the same English, made sooner when little has changed since.
+DocumentTranslation translateDocument(TextView input, DocumentKind kind, TranslationMemory& memory,
                                       std::optional<Pos> caret = std::nullopt);
 
 }  // namespace lorvex

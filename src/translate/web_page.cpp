@@ -9,8 +9,8 @@
 #include "translate/sequential_replace.h"
 #include "translate/to_chinese.h"
 #include "translate/to_english.h"
+#include "translate/translation_memory.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace lorvex {
@@ -95,33 +95,6 @@ Text holdHyphenatedNames(TextView content, Text& held) {
     return rest;
 }
 
-// Tags repeat: a page closes hundreds of divs, and the names of its tags,
-// with their values held out, come in a few forms, as do its inline styles.
-// What a stage of the tag translation makes of each short form is kept for
-// the rest of one translation of a page; each stage is a function of its
-// text alone.
-class Memo {
-public:
-    template <typename Make>
-    Text operator()(TextView key, const Make& make) {
-        if (key.size() > kLongestKey) return make(key);
-        if (const auto found = made_.find(key); found != made_.end()) return found->second;
-        Text made = make(key);
-        if (made_.size() < kMostKeys) made_.emplace(key, made);
-        return made;
-    }
-
-private:
-    static constexpr std::size_t kLongestKey = 256, kMostKeys = 1 << 12;
-    std::unordered_map<Text, Text, TextHash, std::equal_to<>> made_;
-};
-
-struct TagMemos {
-    Memo names, cleaned;
-    Memo valueless;  // whole tags without a value: closing tags, "br /"
-    Memo styles;     // style attributes' values
-};
-
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos);
 
 // The attribute names of a tag with its values held out: the style word
@@ -151,17 +124,15 @@ Text translateTag(TextView content, const PreparedVocabulary& vocabulary, TagMem
 
 Text translateTags(TextView markup, const PreparedVocabulary& vocabulary, TagMemos& memos) {
     const auto translate = [&](TextView content) { return translateTag(content, vocabulary, memos); };
-    return rewriteBlocks(markup, "<", ">", [&](TextView content) {
-        // Without an "=" a tag holds no value: all of it is names, and such
-        // tags, the closing ones above all, come again and again.
-        return content.find('=') == TextView::npos ? memos.valueless(content, translate) : translate(content);
-    });
+    return rewriteBlocks(markup, "<", ">", [&](TextView content) { return memos.whole(content, translate); });
 }
 
-Text translateScripts(TextView page, const PreparedVocabulary& vocabulary) {
+Text translateScripts(TextView page, TranslationMemory& memory) {
     const ScriptCut cut = extractScripts(page);
     if (!cut.scriptsFound) return Text(page);
-    Text scripted = reinsertScripts(cut, translateScript(cut.bodies, vocabulary));
+    const Text bodies =
+        memory.scripts(cut.bodies, [&](TextView code) { return translateScript(code, memory.vocabulary); });
+    Text scripted = reinsertScripts(cut, bodies);
     replaceIn(scripted, ">;", ">");
     return scripted;
 }
@@ -225,15 +196,23 @@ Text cleanUpTag(TextView tag) {
 }
 
 Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary) {
+    TranslationMemory memory(vocabulary);
+    return translateWebPage(page, memory);
+}
+
+Text translateWebPage(TextView page, TranslationMemory& memory) {
+    const PreparedVocabulary& vocabulary = memory.vocabulary;
     // Each stage's text is let go as soon as the next one is made: these
     // are as large as the page.
     Text tagged = [&] {
-        const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), vocabulary);
-        TagMemos memos;
-        return rewriteOutsideScriptCode(scripted, [&](TextView markup) { return translateTags(markup, vocabulary, memos); });
+        const Text scripted = translateScripts(replace(page, gbk::kScriptWord, "script"), memory);
+        return rewriteOutsideScriptCode(scripted,
+                                        [&](TextView markup) { return translateTags(markup, vocabulary, memory.tags); });
     }();
     return rewriteBlocks(tagged, "<style", "</style>", [&](TextView block) {
-        return concat("<style", translateStyleText(block, vocabulary), "</style>");
+        return memory.styleBlocks(block, [&](TextView css) {
+            return concat("<style", translateStyleText(css, vocabulary), "</style>");
+        });
     });
 }
 

@@ -4,10 +4,14 @@
 #pragma once
 
 #include "translate/prepared_vocabulary.h"
+#include "translate/translation_memory.h"
 
 namespace lorvex {
 
 Text translateWebPage(TextView page, const PreparedVocabulary& vocabulary);
+// The same, remembering in memory what each stage made, and taking what it
+// made before.
+Text translateWebPage(TextView page, TranslationMemory& memory);
 
 // Script code through the Chinese-to-English core, the user's strings and
 // names kept as user_text.h says.

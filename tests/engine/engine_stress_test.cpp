@@ -26,6 +26,7 @@ std::string contentOf(const std::filesystem::path& path) {
 const char* const kPieces[] = {
     "《段落》你好《。段落》", "弹出(1);", "若 甲 否则 乙 结束", "《块 颜色=\"红\"》", "背景颜色:宽;",
     "@@原样@@", "《《》书名《》》", "注释：不要。。。", "abc", "\r\n", "中文", "《超链接》",
+    "《客户脚本》", "《。客户脚本》", "《样式》", "《。样式》",
 };
 
 TEST(EngineStress, EveryPublishedResultIsTheTranslationOfAHandedOverSnapshot) {
@@ -37,7 +38,10 @@ TEST(EngineStress, EveryPublishedResultIsTheTranslationOfAHandedOverSnapshot) {
     testing::ScratchDir out;
     const std::filesystem::path outputs[] = {out.path() / "a.html", out.path() / "b.css"};
 
-    Engine engine([&](const Snapshot& s) { return translateEditorSnapshot(s, *vocabulary); },
+    // The engine's runs share a memory, as in the editor; each expected
+    // result is translated from nothing.
+    TranslationMemory memory(*vocabulary);
+    Engine engine([&](const Snapshot& s) { return translateEditorSnapshot(s, memory); },
                   [](const Snapshot& s, const Translation& t) {
                       std::ofstream(s.output, std::ios::binary) << t.english;
                   },
@@ -54,7 +58,8 @@ TEST(EngineStress, EveryPublishedResultIsTheTranslationOfAHandedOverSnapshot) {
         s.kind = static_cast<DocumentKind>(random() % 3);
         s.output = outputs[random() % 2];
         if (random() % 100 == 0) engine.relink();
-        const Translation t = s.text.empty() ? Translation{} : translateEditorSnapshot(s, *vocabulary);
+        TranslationMemory fresh(*vocabulary);
+        const Translation t = s.text.empty() ? Translation{} : translateEditorSnapshot(s, fresh);
         last = s;
         const auto handover = engine.submit(std::move(s));
         expected[handover.sequence] = t;
