@@ -601,14 +601,17 @@ void holdOut(Text& text, Text& held, TextView open, TextView close, TextView sep
 namespace {
 
 // What is put back into the slots of one separator: the pieces of held are
-// those split makes, the last one only when it is not empty.
+// those split makes, the last one only when it is not empty. Pieces and
+// slots are found as they are taken, so the texts are read once, where
+// they are copied, and no list of places is kept.
 struct HeldPieces {
+    static constexpr std::size_t npos = TextView::npos;
+
     // The text is searched for slots only when there is something to put
     // into them.
-    HeldPieces(TextView text, TextView heldText, TextView sep)
-        : held(heldText), separator(sep), ends(findEach(heldText, sep)),
-          pieces(ends.size() + (held.size() > (ends.empty() ? 0 : ends.back() - 1 + sep.size()))),
-          slots(pieces == 0 ? std::vector<Pos>() : findEach(text, sep)) {}
+    HeldPieces(TextView textToFill, TextView heldText, TextView sep)
+        : text(textToFill), held(heldText), separator(sep), pieceEnd(after(held, 0)),
+          slot(morePieces() ? after(text, 0) : npos) {}
 
     // Whether held, put back, may make or hide a slot of a later separator:
     // unless both are single double-byte characters that differ, when held
@@ -616,24 +619,32 @@ struct HeldPieces {
     bool mayShift(TextView later) const {
         const auto oneCharacter = [](TextView sep) { return sep.size() == 2 && isLeadByte(static_cast<unsigned char>(sep[0])); };
         if (!oneCharacter(separator) || !oneCharacter(later) || later == separator) return true;
-        const std::size_t last = ends.empty() ? 0 : static_cast<std::size_t>(ends.back() - 1) + separator.size();
+        const Pos lastEnd = findBack(held, separator);
+        const std::size_t last = lastEnd == kNotFound ? 0 : static_cast<std::size_t>(lastEnd - 1) + separator.size();
         return find(held, later) != kNotFound || !endsOnCharacter(held.substr(last));
     }
-    bool placesNext() const { return next < pieces && next < slots.size(); }
-    std::size_t nextSlot() const { return static_cast<std::size_t>(slots[next] - 1); }
+    bool placesNext() const { return morePieces() && slot != npos; }
+    std::size_t nextSlot() const { return slot; }
     TextView takeNext() {
-        const std::size_t end = next < ends.size() ? static_cast<std::size_t>(ends[next] - 1) : held.size();
+        const std::size_t end = pieceEnd == npos ? held.size() : pieceEnd;
         const TextView piece = held.substr(pieceStart, end - pieceStart);
         pieceStart = end + separator.size();
-        ++next;
+        pieceEnd = after(held, pieceStart);
+        slot = after(text, slot + separator.size());
         return piece;
     }
 
-    TextView held, separator;
-    std::vector<Pos> ends;
-    std::size_t pieces;
-    std::vector<Pos> slots;
-    std::size_t next = 0, pieceStart = 0;
+    TextView text, held, separator;
+    std::size_t pieceStart = 0, pieceEnd, slot;
+
+private:
+    bool morePieces() const { return pieceEnd != npos || pieceStart < held.size(); }
+    // The first separator of t at or after the boundary `from`, 0-based.
+    std::size_t after(TextView t, std::size_t from) const {
+        if (separator.empty() || from >= t.size()) return npos;
+        const Pos hit = find(t, separator, static_cast<Pos>(from) + 1);
+        return hit == kNotFound ? npos : static_cast<std::size_t>(hit - 1);
+    }
 };
 
 }  // namespace
