@@ -169,49 +169,14 @@ Pos FindFn::operator()(TextView t, TextView s, Pos from, bool ignoreCase) const 
 
 namespace {
 
-// Calls hit(c) for every place c from `from` (a boundary) on where a walk
-// over the characters steps and s (one or two bytes, whole characters)
-// starts, in order, while c is at least what the last call gave (npos: no
-// more). The walk goes 64 bytes at a time, its steps read off the high
-// bytes; the last bytes are copied into a block padded with ASCII.
-template <typename Hit>
-void hitsOnSteps(TextView t, TextView s, std::size_t from, Hit hit) {
-    std::size_t least = from;
-    // `left` bytes from `at` on are the text's; a hit needs s.size() of them.
-    // The steps are worked out only for a block where s stands at all.
-    const auto inBlock = [&](const char* block, std::size_t at, std::size_t left) {
-        const std::uint64_t high = highBytes(block);
-        std::uint64_t found = bytesEqual(block, s[0]);
-        if (s.size() == 2) found &= bytesEqual(block, s[1]) >> 1 | std::uint64_t{block[64] == s[1]} << 63;
-        if (left < 64 + s.size() - 1) found &= (std::uint64_t{1} << (left + 1 - s.size())) - 1;
-        if (found != 0) found &= characterStarts(high);
-        for (; found != 0; found &= found - 1) {
-            const std::size_t c = at + static_cast<std::size_t>(__builtin_ctzll(found));
-            if (c >= least && (least = hit(c)) == npos) return npos;
-        }
-        return at + 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
-    };
-    std::size_t at = from;
-    while (at + 65 <= t.size())
-        if ((at = inBlock(t.data() + at, at, t.size() - at)) == npos) return;
-    if (at + s.size() > t.size()) return;
-    char padded[65 + 16] = {};
-    std::memcpy(padded, t.data() + at, t.size() - at);
-    inBlock(padded, at, t.size() - at);
-}
-
 // Calls onHit(c) for the occurrences of a non-empty s that find gives one
 // after another from the boundary `from`, each search starting where onHit
-// says (npos: no more): in one pass for short texts of whole characters
-// without case.
+// says (npos: no more).
 template <typename OnHit>
 void forEachHit(TextView t, TextView s, std::size_t from, bool ignoreCase, OnHit onHit) {
-    if (ignoreCase || s.size() > 2 || !isWholeCharacters(s)) {
-        for (std::size_t c = findFrom(t, s, from, ignoreCase); c != npos; c = findFrom(t, s, from, ignoreCase))
-            if ((from = onHit(c)) == npos) return;
-        return;
-    }
-    hitsOnSteps(t, s, from, onHit);
+    Occurrences hits(t, s, from, ignoreCase);
+    for (std::size_t c = hits.next(from); c != npos; c = hits.next(from))
+        if ((from = onHit(c)) == npos) return;
 }
 
 // The occurrences of a non-empty s that find gives one after another, each
@@ -228,6 +193,41 @@ std::vector<Pos> hitsOnBoundaries(TextView t, TextView s, Next next) {
 }
 
 }  // namespace
+
+Occurrences::Occurrences(TextView t, TextView s, std::size_t from, bool ignoreCase)
+    : t_(t), s_(s), ignoreCase_(ignoreCase), byBlocks_(!ignoreCase && s.size() <= 2 && isWholeCharacters(s)),
+      nextBlock_(from) {}
+
+std::size_t Occurrences::searchFrom(std::size_t least) const {
+    return least > t_.size() ? npos : findFrom(t_, s_, least, ignoreCase_);
+}
+
+// The places of the next block where s starts on a step of the walk; the
+// steps are worked out only for a block where s stands at all. The last
+// bytes are copied into a block padded with ASCII.
+bool Occurrences::nextBlock() {
+    if (ended_) return false;
+    const std::size_t at = nextBlock_;
+    char padded[65 + 16];
+    const char* block = t_.data() + at;
+    if (at + 65 > t_.size()) {
+        ended_ = true;
+        if (at + s_.size() > t_.size()) return false;
+        std::memset(padded, 0, sizeof padded);
+        std::memcpy(padded, block, t_.size() - at);
+        block = padded;
+    }
+    // `left` bytes from `at` on are the text's; a hit needs s.size() of them.
+    const std::size_t left = t_.size() - at;
+    const std::uint64_t high = highBytes(block);
+    found_ = bytesEqual(block, s_[0]);
+    if (s_.size() == 2) found_ &= bytesEqual(block, s_[1]) >> 1 | std::uint64_t{block[64] == s_[1]} << 63;
+    if (left < 64 + s_.size() - 1) found_ &= (std::uint64_t{1} << (left + 1 - s_.size())) - 1;
+    if (found_ != 0) found_ &= characterStarts(high);
+    block_ = at;
+    nextBlock_ = at + 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
+    return true;
+}
 
 std::vector<Pos> findAll(TextView t, TextView s) {
     return hitsOnBoundaries(t, s, [&](std::size_t c) { return charLength(t, c); });

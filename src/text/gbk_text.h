@@ -83,6 +83,38 @@ inline constexpr struct FindFn {
     Pos operator()(TextView t, TextView s, Pos from = 1, bool ignoreCase = false) const;
 } find;
 
+// The occurrences of a non-empty s in t that find gives one after another,
+// each search starting where the caller says, found as they are asked for:
+// a text is read once, where its reader is, and no list of places is kept.
+// Short s of whole characters without case are found 64 bytes at a time,
+// the steps of the walk over the characters read off the high bytes.
+class Occurrences {
+public:
+    // from: a character boundary of t, where the walk starts.
+    Occurrences(TextView t, TextView s, std::size_t from = 0, bool ignoreCase = false);
+    // The first occurrence at or after `least` (0-based; a character
+    // boundary past the occurrence before, if any), or npos.
+    std::size_t next(std::size_t least) {
+        if (!byBlocks_) return searchFrom(least);
+        for (;;) {
+            for (; found_ != 0; found_ &= found_ - 1) {
+                const std::size_t c = block_ + static_cast<std::size_t>(__builtin_ctzll(found_));
+                if (c >= least) return c;
+            }
+            if (!nextBlock()) return TextView::npos;
+        }
+    }
+
+private:
+    std::size_t searchFrom(std::size_t least) const;
+    bool nextBlock();
+    TextView t_, s_;
+    bool ignoreCase_, byBlocks_;
+    std::size_t block_ = 0, nextBlock_;  // where the block of found_ and the next one start
+    std::uint64_t found_ = 0;            // the places of the block that start an occurrence
+    bool ended_ = false;                 // no block after this one
+};
+
 // Every occurrence of a non-empty s, overlapping ones too, in order: what
 // find gives when each search starts on the character after the last hit.
 std::vector<Pos> findAll(TextView t, TextView s);

@@ -383,29 +383,28 @@ void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
                          {translateScripts(scripts, vocabulary), kWhiteStar}});
 }
 
-// Byte lengths of the characters of a text, one after another.
-std::vector<TextView> charactersOf(TextView text) {
-    std::vector<TextView> characters;
+// Calls visit(character) for each character of text, one after another,
+// until it returns true; whether one did.
+template <typename Visit>
+bool anyCharacter(TextView text, Visit visit) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-        characters.push_back(text.substr(i, length));
+        if (visit(text.substr(i, length))) return true;
         i += length;
     }
-    return characters;
-}
-
-bool sharesCharacter(TextView a, TextView b) {
-    const std::vector<TextView> inB = charactersOf(b);
-    for (const TextView c : charactersOf(a))
-        if (std::find(inB.begin(), inB.end(), c) != inB.end()) return true;
     return false;
 }
 
-// Where s occurs (0-based, on character boundaries, overlapping ones too).
-std::vector<std::size_t> occurrencesOf(TextView text, TextView s) {
-    std::vector<std::size_t> at;
-    for (const Pos p : findAll(text, s)) at.push_back(static_cast<std::size_t>(p - 1));
-    return at;
+bool sharesCharacter(TextView a, TextView b) {
+    return anyCharacter(a, [&](TextView c) { return anyCharacter(b, [&](TextView d) { return c == d; }); });
+}
+
+// Whether two occurrences of s can overlap: some end of s, shorter than s,
+// begins it.
+bool mayOverlap(TextView s) {
+    for (std::size_t k = 1; k < s.size(); ++k)
+        if (s.starts_with(s.substr(k))) return true;
+    return false;
 }
 
 // holdOut in one pass. Each closing delimiter, in order, takes the nearest
@@ -413,20 +412,19 @@ std::vector<std::size_t> occurrencesOf(TextView text, TextView s) {
 // delimiter of the text is hidden whenever another one was taken. Cutting
 // and hiding only remove delimiters, never make new ones, as long as the
 // delimiters hold no character of the separator or of the hold marker and
-// no two opening delimiters overlap; without that (false) the caller goes
-// step by step. The hidden delimiters come back unchanged at the end, so they
-// stay as they are here.
+// no two opening delimiters can overlap; without that (false) the caller
+// goes step by step. The hidden delimiters come back unchanged at the end,
+// so they stay as they are here. The delimiters are found as the walk comes
+// to them.
 bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, TextView separator) {
-    if (open.empty() || close.empty() || separator.empty()) return false;
+    if (open.empty() || close.empty() || separator.empty() || mayOverlap(open)) return false;
     for (const TextView delimiter : {open, close})
         if (!endsOnCharacter(delimiter) || sharesCharacter(delimiter, separator) || sharesCharacter(delimiter, kHoldMarker))
             return false;
     if (!endsOnCharacter(separator)) return false;
-    const std::vector<std::size_t> opens = occurrencesOf(text, open), closes = occurrencesOf(text, close);
-    for (std::size_t k = 1; k < opens.size(); ++k)
-        if (opens[k] < opens[k - 1] + open.size()) return false;
+    Occurrences opens(text, open), closes(text, close);
     held.clear();
-    if (opens.empty() || closes.empty()) {  // nothing is cut: the text needs no copy
+    if (opens.next(0) == TextView::npos || closes.next(0) == TextView::npos) {  // nothing is cut: the text needs no copy
         if (find(text, kHoldMarker) != kNotFound) text = replace(text, kHoldMarker, open);
         return true;
     }
@@ -438,30 +436,30 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     std::vector<Standing> standing;
     std::size_t first = 0;   // standing[first] is the first opening delimiter not hidden
     Text work;               // the text with segments cut, up to copied
-    std::size_t copied = 0, nextOpen = 0, nextClose = 0;
+    std::size_t copied = 0, openFrom = 0;  // openFrom: past the opening delimiters taken
     const auto copyTo = [&](std::size_t end) {
         work.append(text, copied, end - copied);
         copied = end;
+    };
+    // The next opening delimiter not cut out nor taken.
+    const auto nextOpen = [&] { return opens.next(std::max(openFrom, copied)); };
+    const auto stand = [&](std::size_t at) {
+        copyTo(at);
+        standing.push_back({at, work.size()});
+        openFrom = at + open.size();
     };
     for (;;) {
         if (first == standing.size()) {
             standing.clear();
             first = 0;
-            while (nextOpen < opens.size() && opens[nextOpen] < copied) ++nextOpen;  // cut out
-            if (nextOpen == opens.size()) break;
-            copyTo(opens[nextOpen]);
-            standing.push_back({opens[nextOpen++], work.size()});
+            const std::size_t at = nextOpen();
+            if (at == TextView::npos) break;
+            stand(at);
         }
         const Standing bottom = standing[first];
-        const std::size_t from = std::max(copied, bottom.inText + open.size());
-        while (nextClose < closes.size() && closes[nextClose] < from) ++nextClose;
-        if (nextClose == closes.size()) break;
-        const std::size_t end = closes[nextClose];
-        for (; nextOpen < opens.size() && opens[nextOpen] + open.size() <= end; ++nextOpen) {
-            if (opens[nextOpen] < copied) continue;  // cut out
-            copyTo(opens[nextOpen]);
-            standing.push_back({opens[nextOpen], work.size()});
-        }
+        const std::size_t end = closes.next(std::max(copied, bottom.inText + open.size()));
+        if (end == TextView::npos) break;
+        for (std::size_t at = nextOpen(); at != TextView::npos && at + open.size() <= end; at = nextOpen()) stand(at);
         const Standing start = standing.back();
         standing.pop_back();
         copyTo(end + close.size());
@@ -609,9 +607,9 @@ struct HeldPieces {
 
     // The text is searched for slots only when there is something to put
     // into them.
-    HeldPieces(TextView textToFill, TextView heldText, TextView sep)
-        : text(textToFill), held(heldText), separator(sep), pieceEnd(after(held, 0)),
-          slot(morePieces() ? after(text, 0) : npos) {}
+    HeldPieces(TextView text, TextView heldText, TextView sep)
+        : held(heldText), separator(sep), inHeld(heldText, sep), inText(text, sep), pieceEnd(after(inHeld, 0)),
+          slot(morePieces() ? after(inText, 0) : npos) {}
 
     // Whether held, put back, may make or hide a slot of a later separator:
     // unless both are single double-byte characters that differ, when held
@@ -629,22 +627,22 @@ struct HeldPieces {
         const std::size_t end = pieceEnd == npos ? held.size() : pieceEnd;
         const TextView piece = held.substr(pieceStart, end - pieceStart);
         pieceStart = end + separator.size();
-        pieceEnd = after(held, pieceStart);
-        slot = after(text, slot + separator.size());
+        pieceEnd = after(inHeld, pieceStart);
+        slot = after(inText, slot + separator.size());
         return piece;
     }
 
-    TextView text, held, separator;
-    std::size_t pieceStart = 0, pieceEnd, slot;
+    TextView held, separator;
 
 private:
     bool morePieces() const { return pieceEnd != npos || pieceStart < held.size(); }
-    // The first separator of t at or after the boundary `from`, 0-based.
-    std::size_t after(TextView t, std::size_t from) const {
-        if (separator.empty() || from >= t.size()) return npos;
-        const Pos hit = find(t, separator, static_cast<Pos>(from) + 1);
-        return hit == kNotFound ? npos : static_cast<std::size_t>(hit - 1);
+    // The first separator at or after `from`, 0-based (none when empty).
+    std::size_t after(Occurrences& separators, std::size_t from) const {
+        return separator.empty() ? npos : separators.next(from);
     }
+
+    Occurrences inHeld, inText;
+    std::size_t pieceStart = 0, pieceEnd, slot;
 };
 
 }  // namespace
