@@ -8,6 +8,7 @@
 #include "translate/user_text.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace lorvex {
@@ -273,15 +274,37 @@ bool declaresCode(TextView attributes) {
     return true;
 }
 
+// The translations of the pieces of one page met before: a page repeats
+// its script and style elements (the same attributes on every script tag,
+// the same handler in every row), and what a piece comes to depends on the
+// piece alone.
+class PieceMemo {
+public:
+    PieceMemo(Text (*translate)(TextView, const PreparedVocabulary&), const PreparedVocabulary& vocabulary)
+        : translate_(translate), vocabulary_(vocabulary) {}
+    const Text& operator()(TextView piece) {
+        const auto [known, isNew] = seen_.try_emplace(piece);
+        if (isNew) known->second = translate_(piece, vocabulary_);
+        return known->second;
+    }
+
+private:
+    Text (*translate_)(TextView, const PreparedVocabulary&);
+    const PreparedVocabulary& vocabulary_;
+    std::unordered_map<TextView, Text> seen_;
+};
+
 // The pieces held from script elements, the rest of an opening tag and the
 // code in turn: each opening tag is script, the code only when the tag
 // declares code.
 Text translateScripts(TextView pieces, const PreparedVocabulary& vocabulary) {
     Text translated;
+    PieceMemo script(translateScriptCode, vocabulary);
     bool opening = true, code = true;
     forEachPiece(pieces, {kWhiteStar}, [&](TextView piece) {
         if (opening) code = declaresCode(piece);
-        translated += opening || code ? translateScriptCode(piece, vocabulary) : Text(piece);
+        if (opening || code) translated += script(piece);
+        else translated += piece;
         translated += kWhiteStar;
         opening = !opening;
         return true;
@@ -302,8 +325,9 @@ Text translateStyleText(TextView css, const PreparedVocabulary& vocabulary) {
 Text translateBodies(TextView bodies, TextView separator, Text (*translate)(TextView, const PreparedVocabulary&),
                      const PreparedVocabulary& vocabulary) {
     Text translated;
+    PieceMemo memo(translate, vocabulary);
     forEachPiece(bodies, {separator}, [&](TextView body) {
-        translated += translate(body, vocabulary);
+        translated += memo(body);
         translated += separator;
         return true;
     });
