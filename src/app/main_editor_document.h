@@ -13,6 +13,7 @@ public:
     Text text() const override { return editor_.getText(); }
     void replaceText(TextView text) override;
     bool isComposing() const override { return editor_.isComposing(); }
+    std::uint64_t revision() const override { return editor_.modificationCount(); }
 
 private:
     EditorFacade& editor_;

@@ -113,6 +113,7 @@ void DocumentLink::linkSource(const std::filesystem::path& file, Text name, cons
     encoding_ = content.encoding;
     sourceSeen_ = std::filesystem::exists(file);
     sourceNote_.clear();
+    quiet_.reset();
     remember(bytes, content.text);
     base_ = content.text;
     state_.sourceFilePath = std::move(name);
@@ -142,6 +143,7 @@ void DocumentLink::unload() {
     state_.sourceFilePath.clear();
     state_.effectFilePath.clear();
     base_.clear();
+    quiet_.reset();
     lastBytes_.clear();
     lastText_.clear();
     sourceNote_.clear();
@@ -156,11 +158,16 @@ void DocumentLink::syncTick(DocumentEditor& editor) {
     }
     if (state_.sourceFilePath.empty() || editor.isComposing()) return;
     const std::filesystem::path file = toFilePath(state_.sourceFilePath);
+    // Taken before the read: a write after it changes the stamp.
+    const Quiet now{writeStampOf(file), editor.revision()};
+    if (quiet_ && quiet_->same(now)) return;
+    quiet_.reset();
     Text fileText;
     if (!readSource(file, fileText)) return;
     const Text editorText = editor.text();
     switch (decideSync(fileText, base_, editorText)) {
         case SyncCase::Unchanged:
+            if (now.file && now.file->settled()) quiet_ = now;
             break;
         case SyncCase::EditorChanged:
             writeSource(file, editorText);

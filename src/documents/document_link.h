@@ -6,16 +6,20 @@
 // It never loses a side: a write replaces the file atomically and only if
 // nobody else wrote it since it was read; a source file that vanished or
 // cannot be read is left alone for that tick instead of reading as empty;
-// and an input-method composition is waited out.
+// and an input-method composition is waited out. While neither side
+// changes, a tick only looks at the file's stamp.
 #pragma once
 
 #include "documents/document_file.h"
 #include "documents/document_text.h"
 #include "documents/effect_output.h"
 #include "documents/sync_decision.h"
+#include "files/regular_file.h"
 #include "text/gbk_text.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,8 @@ public:
     virtual void replaceText(TextView text) = 0;
     // An input method is composing: the text holds input not yet committed.
     virtual bool isComposing() const = 0;
+    // Grows with every change of the text.
+    virtual std::uint64_t revision() const = 0;
 };
 
 // The state the rest of the program reads: the engine takes the kind and the
@@ -99,6 +105,17 @@ private:
     bool sourceSeen_ = false;          // the file has existed since it was linked
     Text sourceNote_;                  // why the last tick could not sync, or ""
     Text effectNote_;                  // the backup of the effect file, or ""
+
+    // File and editor as a tick found them both equal to the base. Until
+    // either changes, a tick has nothing to read or compare.
+    struct Quiet {
+        std::optional<WriteStamp> file;
+        std::uint64_t editorRevision = 0;
+        bool same(const Quiet& now) const {
+            return file && now.file && file->sameVersion(*now.file) && editorRevision == now.editorRevision;
+        }
+    };
+    std::optional<Quiet> quiet_;
 };
 
 }  // namespace lorvex

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,7 +33,29 @@ FileRead failure(FileRead::Status status, int error = 0) {
     return read;
 }
 
+std::int64_t nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
 }  // namespace
+
+bool WriteStamp::settled() const {
+    constexpr std::int64_t kSecond = 1'000'000'000;
+    return std::max(modifiedNs, changedNs) <= takenNs - kSecond;
+}
+
+bool WriteStamp::sameVersion(const WriteStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs &&
+           changedNs == other.changedNs;
+}
+
+std::optional<WriteStamp> writeStampOf(const std::filesystem::path& path) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return WriteStamp{.device = info.st_dev, .inode = info.st_ino, .size = static_cast<std::uint64_t>(info.st_size),
+                     .modifiedNs = nanoseconds(info.st_mtim), .changedNs = nanoseconds(info.st_ctim),
+                     .takenNs = nanoseconds(now)};
+}
 
 FileRead readRegularFile(const std::filesystem::path& path) {
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

@@ -7,7 +7,9 @@
 // the system's reason), so each caller decides what to say about it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace lorvex {
@@ -35,6 +37,25 @@ FileRead readRegularFile(const std::filesystem::path& path);
 // pipe, standard input): Ok, or ReadError when a read fails part-way.
 // expectedSize only sizes the first buffer.
 FileRead readToEnd(int fd, std::size_t expectedSize = 0);
+
+// What the file system says of a regular file, enough to tell that nobody
+// wrote it since: a write, a truncation or a replacement changes its size,
+// its times or its inode.
+struct WriteStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedNs = 0, changedNs = 0;
+    // When the stamp was taken, on the clock file times are read from.
+    std::int64_t takenNs = 0;
+
+    // File times tick coarsely, so a second write in the tick of the one
+    // before leaves them as they were. A stamp vouches for the file only
+    // when its last change lies a second or more before the stamp was taken.
+    bool settled() const;
+    bool sameVersion(const WriteStamp& other) const;
+};
+
+// The stamp of path, or nothing when path names no regular file now.
+std::optional<WriteStamp> writeStampOf(const std::filesystem::path& path);
 
 // A short English description of what went wrong, for messages: "missing",
 // "not a regular file" or the system's reason. Empty when the read was ok.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,17 @@ using testing::writeFile;
 class FakeEditor : public DocumentEditor {
 public:
     Text text() const override {
+        ++reads;
         if (beforeRead) std::exchange(beforeRead, nullptr)();
         return content;
+    }
+    // The tests change content directly: every new content is a revision.
+    std::uint64_t revision() const override {
+        if (content != revised_) {
+            revised_ = content;
+            ++revision_;
+        }
+        return revision_;
     }
     void replaceText(TextView text) override {
         content = Text(text);
@@ -38,7 +48,12 @@ public:
     Text content;
     bool composing = false;
     int replacements = 0;
+    mutable int reads = 0;
     mutable std::function<void()> beforeRead;  // runs once, at the next read
+
+private:
+    mutable Text revised_;
+    mutable std::uint64_t revision_ = 0;
 };
 
 class DocumentLinkTest : public ::testing::Test {
@@ -164,6 +179,44 @@ TEST_F(DocumentLinkTest, ASaveByAnotherProgramDuringTheTickIsNeverReverted) {
     link.syncTick(editor);
     EXPECT_EQ(editor.content, "theirs");
     EXPECT_EQ(readFile(file), "theirs");
+}
+
+// A tick that found both sides equal lets the next ones look only at the
+// file's stamp, until the editor or the file changes. Writes that leave the
+// size alone still change the file's times.
+TEST_F(DocumentLinkTest, QuietTicksReadNothingUntilASideChanges) {
+    using namespace std::chrono_literals;
+    const fs::path file = at("quiet.txt");
+    writeFile(file, "v1");
+    ASSERT_EQ(open(file), "");
+    const auto readsOfTicks = [&](int ticks) {
+        const int before = editor.reads;
+        while (ticks-- > 0) link.syncTick(editor);
+        return editor.reads - before;
+    };
+    // Written just now: a second write in the same tick of the file clock
+    // would leave its stamp alone, so every tick reads.
+    EXPECT_EQ(readsOfTicks(3), 3);
+
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(readsOfTicks(3), 1);
+
+    writeFile(file, "v2");  // the same size
+    link.syncTick(editor);
+    EXPECT_EQ(editor.content, "v2");
+
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(readsOfTicks(2), 1);
+    editor.content = "v3";
+    link.syncTick(editor);
+    EXPECT_EQ(readFile(file), "v3");
+
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(readsOfTicks(2), 1);
+    link.unload();
+    editor.content = "v4";
+    EXPECT_EQ(readsOfTicks(2), 0);
+    EXPECT_EQ(readFile(file), "v3");
 }
 
 TEST_F(DocumentLinkTest, ASourceThatCannotBeReadLeavesTheEditorAlone) {
