@@ -344,9 +344,9 @@ Text SequentialReplacer::oneByOne(TextView text, Pos maxLength) const {
     return result;
 }
 
-template <typename Found, typename Cut, typename Enter>
-bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut, Enter&& enter) const {
-    for (std::size_t i = enter(0); i < text.size();) {
+template <typename Found, typename Cut>
+bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut) const {
+    for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (isLeadByte(byte)) {
             // The common case in Chinese text: no one-byte key is a lead byte.
@@ -361,24 +361,13 @@ bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut, Enter
             i += 2;
         } else if (isCut_[byte]) {
             if (!cut(i)) return false;
-            i = enter(i + 1);
+            ++i;
         } else {
             if (keyStartsAscii_) index_->lookUp(text, i, found);
             ++i;
         }
     }
     return true;
-}
-
-std::size_t SequentialReplacer::pieceEnd(TextView text, std::size_t from) const {
-    std::size_t i = from;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (isLeadByte(byte)) i += 2;
-        else if (isCut_[byte]) return i;
-        else ++i;
-    }
-    return text.size();
 }
 
 SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos count, Pos maxLength, Pos cap,
@@ -392,16 +381,13 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         std::vector<Pos> pending;  // a min-heap of the entries still to apply to the piece; few at a time
         std::vector<std::size_t> insertedAt;
         Text piece, scratch;
-        // The pieces of this text met so far, with what they came to (none:
-        // they stayed as they were).
-        std::unordered_map<TextView, std::optional<Text>> seen;
+        std::unordered_map<TextView, Text> seen;  // translated pieces of this text
     };
     thread_local Room room;
-    // A piece met before in a long text comes out as it did then, without a
-    // look for keys in it: the pieces of a page's tags repeat ("</div>", a
-    // row's classes), and what the entries make of a piece depends on
-    // nothing else. Not where growth is counted or a limit may end the
-    // attempt.
+    // A piece met before in a long text comes out as it did then: the
+    // pieces of a page's tags repeat ("</div>", a row's classes), and what
+    // the entries make of a piece depends on nothing else. Not where growth
+    // is counted or a limit may end the attempt.
     constexpr std::size_t kLongText = 4096;
     const bool remember = !countGrowth && maxLength == kAll && cap == kAll && text.size() >= kLongText;
     if (remember) room.seen.clear();
@@ -456,31 +442,18 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
     // is in. Pieces where nothing was found are copied in one go with the
     // cuts and clean pieces around them.
     std::size_t copied = 0, start = 0;
-    // Short pieces, and the empty ones between runs of cuts (indentation),
-    // cost less to walk than to look up.
-    constexpr std::size_t kWorthRemembering = 4;
-    std::optional<Text>* memo = nullptr;  // where the piece walked is remembered
-    const auto enter = [&](std::size_t at) {
-        memo = nullptr;
-        if (!remember || at + kWorthRemembering > text.size()) return at;
-        const std::size_t end = pieceEnd(text, at);
-        if (end - at < kWorthRemembering) return at;
-        const auto [known, isNew] = room.seen.try_emplace(text.substr(at, end - at));
-        memo = &known->second;
-        if (isNew) return at;
-        if (known->second) {
-            result.text.append(text, copied, at - copied);
-            result.text += *known->second;
-            copied = end;
-        }
-        return end;
-    };
     const auto endPiece = [&](std::size_t end) {
         if (pending.empty()) return true;
         result.text.append(text, copied, start - copied);
         copied = end;
-        if (!translatePiece(text.substr(start, end - start))) return false;
-        if (memo) *memo = piece;
+        const TextView original = text.substr(start, end - start);
+        if (const auto known = remember ? room.seen.find(original) : room.seen.end(); known != room.seen.end()) {
+            result.text += known->second;
+            pending.clear();
+            return true;
+        }
+        if (!translatePiece(original)) return false;
+        if (remember) room.seen.emplace(original, piece);
         return true;
     };
     const auto found = [&](Pos entry) { enqueue(entry, -1); };
@@ -489,7 +462,7 @@ SequentialReplacer::Attempt SequentialReplacer::piecewise(TextView text, Pos cou
         start = at + 1;
         return true;
     };
-    if (!walkKeys(text, found, cut, enter) || !endPiece(text.size())) return result;
+    if (!walkKeys(text, found, cut) || !endPiece(text.size())) return result;
     result.text.append(text, copied);
     return result;
 }
@@ -501,8 +474,7 @@ std::vector<char> SequentialReplacer::keysIn(TextView text) const {
             in[k] = !entries_[k].first.empty() && find(text, entries_[k].first) != kNotFound;
         return in;
     }
-    walkKeys(text, [&](Pos entry) { in[static_cast<std::size_t>(entry)] = 1; }, [](std::size_t) { return true; },
-             [](std::size_t at) { return at; });
+    walkKeys(text, [&](Pos entry) { in[static_cast<std::size_t>(entry)] = 1; }, [](std::size_t) { return true; });
     return in;
 }
 

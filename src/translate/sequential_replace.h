@@ -52,14 +52,9 @@ private:
     Text oneByOne(TextView text, Pos maxLength) const;
     // One walk over the characters of text: found(entry) for every key that
     // starts at one, cut(offset) at every cut, which returns false to end the
-    // walk there (and the walk then false). enter(offset) at the start of
-    // every piece says where the walk goes on: there, or at the piece's end
-    // to pass it over.
-    template <typename Found, typename Cut, typename Enter>
-    bool walkKeys(TextView text, Found&& found, Cut&& cut, Enter&& enter) const;
-    // Where the piece that starts at the boundary `from` ends: its cut, or
-    // the end of the text.
-    std::size_t pieceEnd(TextView text, std::size_t from) const;
+    // walk there (and the walk then false).
+    template <typename Found, typename Cut>
+    bool walkKeys(TextView text, Found&& found, Cut&& cut) const;
 
     // Whether no key can occur in text, told by a search for each character
     // that starts a key, when they are few.
