@@ -1,8 +1,10 @@
 #include "editor/bracket_index.h"
 
-#include "editor/keyword_styles.h"
+#include "text/byte_blocks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace lorvex {
 
@@ -14,21 +16,46 @@ inline std::size_t charLength(TextView t, std::size_t i) {
 
 bool startsWith(TextView t, std::size_t i, TextView s) { return t.substr(i, s.size()) == s; }
 
+// The brackets of both kinds where a walk over the characters of the whole
+// text steps, in one pass over it 64 bytes at a time: kinds[0] gets the
+// full-width ones, kinds[1] the ASCII ones, in text order, each with
+// whether it opens. The last bytes are copied into a block padded with
+// zeros.
+void collectBrackets(TextView text, std::array<std::vector<std::pair<Pos, bool>>, 2>& kinds) {
+    for (std::size_t at = 0; at < text.size();) {
+        char padded[65] = {};
+        const char* block = text.data() + at;
+        const std::size_t left = text.size() - at;
+        if (left < 65) block = static_cast<const char*>(std::memcpy(padded, block, left));
+        const std::uint64_t high = highBytes(block);
+        const std::uint64_t inText = left < 64 ? (std::uint64_t{1} << left) - 1 : ~std::uint64_t{0};
+        const std::uint64_t starts = characterStarts(high) & inText;
+        for (std::uint64_t ascii = (bytesEqual(block, '(') | bytesEqual(block, ')')) & starts; ascii != 0; ascii &= ascii - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(ascii));
+            kinds[1].emplace_back(static_cast<Pos>(at + i), block[i] == '(');
+        }
+        for (std::uint64_t wide = bytesEqual(block, '\xA3') & starts; wide != 0; wide &= wide - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(wide));
+            if (block[i + 1] == '\xA8' || block[i + 1] == '\xA9') kinds[0].emplace_back(static_cast<Pos>(at + i), block[i + 1] == '\xA8');
+        }
+        at += 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
+    }
+}
+
 }  // namespace
 
-BracketIndex::BracketIndex(TextView text)
-    : kinds_{build(text, "\xA3\xA8", "\xA3\xA9"), build(text, "(", ")")} {}  // （ ）
+BracketIndex::BracketIndex(TextView text) {
+    std::array<std::vector<std::pair<Pos, bool>>, 2> tokens;
+    collectBrackets(text, tokens);
+    kinds_ = {build(tokens[0], "\xA3\xA8", "\xA3\xA9"), build(tokens[1], "(", ")")};  // （ ）
+}
 
-BracketIndex::Kind BracketIndex::build(TextView text, TextView open, TextView close) {
+BracketIndex::Kind BracketIndex::build(const std::vector<std::pair<Pos, bool>>& tokens, TextView open, TextView close) {
     Kind k{open, close, {}, {0}, {}, {}};
-    const std::vector<Pos> opens = successiveOccurrences(text, open);
-    const std::vector<Pos> closes = successiveOccurrences(text, close);
-    k.tokens.resize(opens.size() + closes.size());
-    std::merge(opens.begin(), opens.end(), closes.begin(), closes.end(), k.tokens.begin());
-    std::size_t o = 0;
-    for (const Pos p : k.tokens) {
-        const bool isOpen = o < opens.size() && opens[o] == p;
-        if (isOpen) ++o;
+    k.tokens.reserve(tokens.size());
+    k.level.reserve(tokens.size() + 1);
+    for (const auto& [p, isOpen] : tokens) {
+        k.tokens.push_back(p);
         k.level.push_back(k.level.back() + (isOpen ? 1 : -1));
     }
     // The nearest index on each side whose level is lower, by a stack of

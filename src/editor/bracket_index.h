@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace lorvex {
@@ -46,7 +47,8 @@ private:
         std::vector<std::int32_t> nextLower, previousLower;  // over level's indexes; -1 for none
         bool isOpen(std::size_t token) const { return level[token + 1] > level[token]; }
     };
-    static Kind build(TextView text, TextView open, TextView close);
+    // From the kind's brackets in text order, each with whether it opens.
+    static Kind build(const std::vector<std::pair<Pos, bool>>& tokens, TextView open, TextView close);
     static void forward(const Kind& k, TextView text, Pos caret, std::vector<BracketMark>& marks);
     static void backward(const Kind& k, Pos caret, std::vector<BracketMark>& marks);
 
