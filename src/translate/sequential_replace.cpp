@@ -350,7 +350,9 @@ bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut) const
         const auto byte = static_cast<unsigned char>(text[i]);
         if (isLeadByte(byte)) {
             // The common case in Chinese text: no one-byte key is a lead byte.
-            if (byte == 0xA3 || byte == 0xA1) {
+            // A run can only start at a plain character: the letter marks of
+            // English words (A1 EF) start none.
+            if (byte == 0xA3 || (byte == 0xA1 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA1)) {
                 const std::size_t plain = index_->plainRunEnd(text, i);
                 if (plain > i) {
                     i = plain;
