@@ -42,8 +42,11 @@ Text wrapRuns(TextView text, RunBytes isLetter) {
     // either side, always fits before the next check, and so does a block
     // with a mark before each of its runs and the bytes a copy in blocks
     // writes past its end. A block reads 64 bytes and up to 15 past them.
+    // English code wraps to about one and a half times its size (a word
+    // of five letters every six bytes), pages a little more: room for
+    // twice the text spares most texts a move to a larger buffer.
     constexpr std::size_t kSlack = 256, kBlockReach = 64 + 16;
-    Text wrapped(n + n / 2 + kSlack, '\0');
+    Text wrapped(2 * n + kSlack, '\0');
     std::size_t out = 0;
     const auto makeRoom = [&](std::size_t at) {
         const std::size_t needed = out + (n - at) + kSlack;
