@@ -709,19 +709,23 @@ void restoreHeld(Text& text, TextView held, TextView separator) { restoreInTurn(
 namespace {
 
 // The translation of a text whose marker symbols are swapped for codes.
-Text translateEscaped(TextView input, const PreparedVocabulary& vocabulary) {
+// The input's buffer is given back once it is wrapped, for the buffers of
+// the same size that come after it.
+Text translateEscaped(Text input, const PreparedVocabulary& vocabulary) {
     Text text = wrapLetterRuns(input);
     // Wrapping puts marks only around whole letter runs, so the shorter text
     // before it holds an upper-case name exactly when the wrapped one does.
     for (const auto& [upper, lower] : {std::pair<TextView, TextView>{"SCRIPT", "script"}, {"STYLE", "style"}})
         if (find(input, upper) != kNotFound) text = replace(text, upper, lower);
+    Text().swap(input);
     translateElements(text, vocabulary);
     return unmarkJoined(text);
 }
 
 ChineseTranslation translateWithCaret(TextView input, const PreparedVocabulary& vocabulary, std::optional<Pos> caret) {
-    const EscapedText escaped = escapeMarkers(input, caret);
-    UnescapedText unescaped = unescapeMarkers(translateEscaped(escaped.text, vocabulary), escaped);
+    EscapedText escaped = escapeMarkers(input, caret);
+    Text translated = translateEscaped(std::move(escaped.text), vocabulary);  // unescaping reads no text of it
+    UnescapedText unescaped = unescapeMarkers(std::move(translated), escaped);
     return {std::move(unescaped.text), unescaped.caret};
 }
 
