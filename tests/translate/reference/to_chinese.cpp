@@ -286,7 +286,7 @@ Text translateScriptCode(TextView code, const LanguageData& data) {
     const auto css = [&](TextView text) {
         return withDictionary(joinNames(text, kMarkupNameCharacters), joinedKeys(data.cssToChinese));
     };
-    const Text text = translateScriptToChinese(
+    const Text chinese = translateScriptToChinese(
         joinNames(code, kScriptNameCharacters),
         {.words = words,
          .code = [&](TextView text) { return withDictionary(text, script); },
@@ -306,7 +306,7 @@ Text translateScriptCode(TextView code, const LanguageData& data) {
              translateTags(markup, data);
              return markup;
          }});
-    return replace(replace(joinTranslatedWords(text), kLetterMark), kWordMark);
+    return replace(replace(joinTranslatedWords(chinese), kLetterMark), kWordMark);
 }
 
 // Whether the opening tag of a script element (after its name) declares code:
