@@ -64,6 +64,7 @@ Text unmarkJoined(TextView text);
 // script's code at the first closing tag; the next pair starts after it.
 void holdFirstPairs(Text& text, Text& held, TextView open, TextView close, TextView separator) {
     Text rest;
+    rest.reserve(text.size());  // a separator takes the place of a longer segment
     held.clear();
     Pos from = 1;
     for (Pos a = find(text, open); a != kNotFound; a = find(text, open, from)) {
@@ -342,6 +343,7 @@ void holdStyleTails(Text& tags, Text& tails) {
     const Text style = concat(kLetterMark, "style", kLetterMark);
     QuotePairing pairing(tags);
     Text rest;
+    rest.reserve(tags.size());
     tails.clear();
     // The tags without a tail are copied in one go with those around them.
     std::size_t copied = 0, tail = TextView::npos;
@@ -460,6 +462,8 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     std::vector<Standing> standing;
     std::size_t first = 0;   // standing[first] is the first opening delimiter not hidden
     Text work;               // the text with segments cut, up to copied
+    work.reserve(text.size());  // a separator takes the place of a longer segment
+    held.reserve(text.size());
     std::size_t copied = 0, openFrom = 0;  // openFrom: past the opening delimiters taken
     const auto copyTo = [&](std::size_t end) {
         work.append(text, copied, end - copied);
