@@ -88,4 +88,15 @@ inline std::uint64_t characterStarts(std::uint64_t high) {
 // so its last byte leads when the run is of odd length.
 inline bool endsInLead(std::uint64_t high) { return std::countl_one(high) % 2 == 1; }
 
+// endsInLead for the block of 64 bytes from `block` on, from its last
+// sixteen bytes alone unless all of them are high.
+inline bool blockEndsInLead(const char* block) {
+#if defined(__SSE2__)
+    const auto last = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 48))));
+    if (last != 0xFFFF) return std::countl_one(last) % 2 == 1;
+#endif
+    return endsInLead(highBytes(block));
+}
+
 }  // namespace lorvex

@@ -218,14 +218,22 @@ bool Occurrences::nextBlock() {
         block = padded;
     }
     // `left` bytes from `at` on are the text's; a hit needs s.size() of them.
+    // Most blocks hold no first byte of s: only the run of high bytes at
+    // their end is looked at then, for where the next block starts.
     const std::size_t left = t_.size() - at;
-    const std::uint64_t high = highBytes(block);
     found_ = bytesEqual(block, s_[0]);
-    if (s_.size() == 2) found_ &= bytesEqual(block, s_[1]) >> 1 | std::uint64_t{block[64] == s_[1]} << 63;
+    if (found_ != 0 && s_.size() == 2) found_ &= bytesEqual(block, s_[1]) >> 1 | std::uint64_t{block[64] == s_[1]} << 63;
     if (left < 64 + s_.size() - 1) found_ &= (std::uint64_t{1} << (left + 1 - s_.size())) - 1;
-    if (found_ != 0) found_ &= characterStarts(high);
+    bool endLeads = false;  // a lead byte at the end takes the next block's first byte
+    if (found_ != 0) {
+        const std::uint64_t high = highBytes(block);
+        found_ &= characterStarts(high);
+        endLeads = endsInLead(high);
+    } else {
+        endLeads = blockEndsInLead(block);
+    }
     block_ = at;
-    nextBlock_ = at + 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
+    nextBlock_ = at + 64 + endLeads;
     return true;
 }
 

@@ -256,8 +256,9 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
         return t;
     };
     for (int i = 0; i < 20000; ++i) {
-        // Long enough for the scan of sixteen places at a time.
-        const Text t = randomText(i % 2 ? 24 : 60);
+        // Long enough for the scan of sixteen places at a time, and now and
+        // then for the walk of 64 bytes at a time over several blocks.
+        const Text t = randomText(i % 10 == 0 ? 200 : i % 2 ? 24 : 60);
         const Text s = randomText(3);
         if (s.empty()) continue;
         const Pos from = 1 + static_cast<Pos>(random() % (t.size() + 1));
