@@ -6,8 +6,6 @@
 
 #include <QFile>
 
-#include <fstream>
-#include <iterator>
 
 namespace lorvex {
 
@@ -90,13 +88,13 @@ PreviewTarget choosePreviewTarget(const PreviewInputs& in, const LanguageData& d
     return {searchUrl(in.searchAddress, searchQuery(in.caretLinePrefix, dictionaries)), Text(in.caretLinePrefix)};
 }
 
-FileStamp fileStamp(const std::filesystem::path& path) {
+FileStamp fileStamp(const std::filesystem::path& path, const FileStamp& known) {
+    const std::optional<WriteStamp> write = writeStampOf(path);
+    if (!write) return {};
+    if (known.write && known.write->settled() && known.write->sameVersion(*write)) return known;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    FileStamp stamp{true, std::filesystem::file_size(path, error), std::filesystem::last_write_time(path, error), 0};
-    std::ifstream in(path, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    stamp.contentHash = std::hash<std::string>{}(content);
+    FileStamp stamp{true, std::filesystem::file_size(path, error), std::filesystem::last_write_time(path, error), 0, write};
+    stamp.contentHash = std::hash<std::string>{}(readRegularFile(path).bytes);
     return stamp;
 }
 

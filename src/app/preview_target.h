@@ -2,12 +2,14 @@
 // or a web search for the keyword the user is typing.
 #pragma once
 
+#include "files/regular_file.h"
 #include "langdata/language_data.h"
 
 #include <QString>
 #include <QUrl>
 
 #include <filesystem>
+#include <optional>
 
 namespace lorvex {
 
@@ -60,8 +62,15 @@ struct FileStamp {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type modified{};
     std::size_t contentHash = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    std::optional<WriteStamp> write;  // taken before the content was read; no part of the version
+    friend bool operator==(const FileStamp& a, const FileStamp& b) {
+        return a.exists == b.exists && a.size == b.size && a.modified == b.modified && a.contentHash == b.contentHash;
+    }
 };
-FileStamp fileStamp(const std::filesystem::path& path);
+// The stamp of path. The content is read again unless known, a stamp taken
+// before, can vouch that the file was not written since (a settled write
+// stamp that still stands): the preview looks every two seconds, and a
+// page may be megabytes.
+FileStamp fileStamp(const std::filesystem::path& path, const FileStamp& known = {});
 
 }  // namespace lorvex

@@ -76,9 +76,12 @@ void PreviewWindow::refresh() {
     app_.lastSearchedPrefix = std::move(target.lastSearchedPrefix);
     if (target.url.isEmpty()) return;
     if (mode() == PreviewMode::Page) {
-        FileStamp stamp = fileStamp(QFile::encodeName(target.url.toLocalFile()).toStdString());
-        if (target.url == shownUrl_ && stamp == shownStamp_) return;
+        // The newest stamp is kept even when the page stays: it is the one
+        // that can vouch for the file at the next look.
+        FileStamp stamp = fileStamp(QFile::encodeName(target.url.toLocalFile()).toStdString(), shownStamp_);
+        const bool unchanged = target.url == shownUrl_ && stamp == shownStamp_;
         shownStamp_ = std::move(stamp);
+        if (unchanged) return;
     }
     shownUrl_ = target.url;
     c_.strip->clear();

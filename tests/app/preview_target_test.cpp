@@ -1,9 +1,13 @@
 #include "app/preview_target.h"
 
 #include "langdata/dictionaries.h"
+#include "support/scratch_files.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace lorvex {
 namespace {
@@ -112,6 +116,35 @@ TEST(PreviewTarget, ChoosesTheTarget) {
     // The local address names the file itself, "#" and "%" included.
     const PreviewInputs linked{PreviewMode::Page, effect, page, "", "", kAddress};
     EXPECT_EQ(choosePreviewTarget(linked, data).url.toLocalFile().toStdString(), effect.string());
+}
+
+// A stamp whose content hash only `known` can have: the content was not read.
+FileStamp vouchedFor(const FileStamp& first) {
+    FileStamp known = first;
+    known.contentHash ^= 1;
+    return known;
+}
+
+TEST(FileStamp, AFileWrittenLongEnoughAgoIsNotReadAgainUntilItIsWritten) {
+    using namespace std::chrono_literals;
+    testing::ScratchDir dir;
+    const std::filesystem::path page = dir.path() / "page.html";
+    testing::writeFile(page, "<p>one</p>");
+    const FileStamp fresh = fileStamp(page);
+    // Written just now: a second write in the same tick of the file clock
+    // would keep every time, so the content is read each time.
+    EXPECT_EQ(fileStamp(page, vouchedFor(fresh)).contentHash, fresh.contentHash);
+
+    std::this_thread::sleep_for(1100ms);
+    const FileStamp settled = fileStamp(page);
+    ASSERT_EQ(settled, fresh);
+    const FileStamp known = vouchedFor(settled);
+    EXPECT_EQ(fileStamp(page, known).contentHash, known.contentHash);
+
+    testing::writeFile(page, "<p>two</p>");  // the same size
+    EXPECT_EQ(fileStamp(page, known).contentHash, std::hash<std::string>{}("<p>two</p>"));
+    std::filesystem::remove(page);
+    EXPECT_FALSE(fileStamp(page, known).exists);
 }
 
 }  // namespace
