@@ -6,7 +6,6 @@
 
 #include <QFile>
 
-
 namespace lorvex {
 
 namespace {
@@ -92,8 +91,7 @@ FileStamp fileStamp(const std::filesystem::path& path, const FileStamp& known) {
     const std::optional<WriteStamp> write = writeStampOf(path);
     if (!write) return {};
     if (known.write && known.write->settled() && known.write->sameVersion(*write)) return known;
-    std::error_code error;
-    FileStamp stamp{true, std::filesystem::file_size(path, error), std::filesystem::last_write_time(path, error), 0, write};
+    FileStamp stamp{true, write->size, write->modifiedNs, 0, write};
     stamp.contentHash = std::hash<std::string>{}(readRegularFile(path).bytes);
     return stamp;
 }

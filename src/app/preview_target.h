@@ -59,12 +59,12 @@ PreviewTarget choosePreviewTarget(const PreviewInputs& in, const LanguageData& d
 // the time). A missing file has a stamp of its own.
 struct FileStamp {
     bool exists = false;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified{};
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
     std::size_t contentHash = 0;
     std::optional<WriteStamp> write;  // taken before the content was read; no part of the version
     friend bool operator==(const FileStamp& a, const FileStamp& b) {
-        return a.exists == b.exists && a.size == b.size && a.modified == b.modified && a.contentHash == b.contentHash;
+        return a.exists == b.exists && a.size == b.size && a.modifiedNs == b.modifiedNs && a.contentHash == b.contentHash;
     }
 };
 // The stamp of path. The content is read again unless known, a stamp taken

@@ -3,8 +3,6 @@
 #include "text/byte_blocks.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace lorvex {
 
@@ -17,29 +15,19 @@ inline std::size_t charLength(TextView t, std::size_t i) {
 bool startsWith(TextView t, std::size_t i, TextView s) { return t.substr(i, s.size()) == s; }
 
 // The brackets of both kinds where a walk over the characters of the whole
-// text steps, in one pass over it 64 bytes at a time: kinds[0] gets the
-// full-width ones, kinds[1] the ASCII ones, in text order, each with
-// whether it opens. The last bytes are copied into a block padded with
-// zeros.
+// text steps, in one pass over it: kinds[0] gets the full-width ones,
+// kinds[1] the ASCII ones, in text order, each with whether it opens.
 void collectBrackets(TextView text, std::array<std::vector<std::pair<Pos, bool>>, 2>& kinds) {
-    for (std::size_t at = 0; at < text.size();) {
-        char padded[65] = {};
-        const char* block = text.data() + at;
-        const std::size_t left = text.size() - at;
-        if (left < 65) block = static_cast<const char*>(std::memcpy(padded, block, left));
-        const std::uint64_t high = highBytes(block);
-        const std::uint64_t inText = left < 64 ? (std::uint64_t{1} << left) - 1 : ~std::uint64_t{0};
-        const std::uint64_t starts = characterStarts(high) & inText;
-        for (std::uint64_t ascii = (bytesEqual(block, '(') | bytesEqual(block, ')')) & starts; ascii != 0; ascii &= ascii - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(ascii));
-            kinds[1].emplace_back(static_cast<Pos>(at + i), block[i] == '(');
+    const auto stops = [](const char* block) {
+        return bytesEqual(block, '(') | bytesEqual(block, ')') | bytesEqual(block, '\xA3');
+    };
+    forEachStop(text, stops, [&](std::size_t i) {
+        if (text[i] != '\xA3') {
+            kinds[1].emplace_back(static_cast<Pos>(i), text[i] == '(');
+        } else if (i + 1 < text.size() && (text[i + 1] == '\xA8' || text[i + 1] == '\xA9')) {
+            kinds[0].emplace_back(static_cast<Pos>(i), text[i + 1] == '\xA8');
         }
-        for (std::uint64_t wide = bytesEqual(block, '\xA3') & starts; wide != 0; wide &= wide - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(wide));
-            if (block[i + 1] == '\xA8' || block[i + 1] == '\xA9') kinds[0].emplace_back(static_cast<Pos>(at + i), block[i + 1] == '\xA8');
-        }
-        at += 64 + endsInLead(high);  // a lead byte at the end takes the next block's first byte
-    }
+    });
 }
 
 }  // namespace
