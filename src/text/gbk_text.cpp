@@ -106,6 +106,60 @@ std::size_t findExact(TextView t, TextView s, std::size_t from) {
     return npos;
 }
 
+// holdsAny, one candidate: whether one of the texts starts at c, where find
+// would take it. `sync` is a boundary at or before c, moved past c once c
+// is looked at whole, so no byte is walked back over twice.
+struct AnyTexts {
+    TextView t;
+    std::span<const TextView> texts;
+    std::size_t sync = 0;
+
+    bool standAt(std::size_t c) {
+        const TextView rest = t.substr(c);
+        if (std::none_of(texts.begin(), texts.end(), [&](TextView s) { return rest.starts_with(s); })) return false;
+        if (onBoundary(t, sync, c)) return !isLoneLead(t, c);
+        sync = c + 1;  // c is a trailing byte, so the next byte starts a character
+        return false;
+    }
+};
+
+}  // namespace
+
+bool holdsAny(TextView t, std::span<const TextView> texts) {
+    if (std::any_of(texts.begin(), texts.end(), [](TextView s) { return s.empty(); })) return !t.empty();
+    AnyTexts any{t, texts};
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen places at a time, those where the first two bytes of a text
+    // stand (its only byte, for a text of one) are picked out.
+    constexpr std::size_t kMostTexts = 8;
+    if (texts.size() <= kMostTexts) {
+        std::array<__m128i, kMostTexts> firsts{}, seconds{}, anySecond{};
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            firsts[k] = _mm_set1_epi8(texts[k][0]);
+            seconds[k] = _mm_set1_epi8(texts[k].size() > 1 ? texts[k][1] : 0);
+            anySecond[k] = _mm_set1_epi8(texts[k].size() > 1 ? 0 : -1);
+        }
+        const char* h = t.data();
+        for (; i + 17 <= t.size(); i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1));
+            __m128i hits = _mm_setzero_si128();
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                hits = _mm_or_si128(hits, _mm_and_si128(_mm_cmpeq_epi8(a, firsts[k]),
+                                                        _mm_or_si128(_mm_cmpeq_epi8(b, seconds[k]), anySecond[k])));
+            for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+                if (any.standAt(i + static_cast<unsigned>(__builtin_ctz(mask)))) return true;
+        }
+    }
+#endif
+    for (; i < t.size(); ++i)
+        if (any.standAt(i)) return true;
+    return false;
+}
+
+namespace {
+
 inline unsigned char foldAscii(unsigned char b) {
     return (b >= 'A' && b <= 'Z') ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
 }

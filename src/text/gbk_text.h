@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -114,6 +115,10 @@ private:
     std::uint64_t found_ = 0;            // the places of the block that start an occurrence
     bool ended_ = false;                 // no block after this one
 };
+
+// Whether find would find one of the non-empty texts in t: one pass over
+// t for all of them, where a search for each would read t once each.
+bool holdsAny(TextView t, std::span<const TextView> texts);
 
 // Every occurrence of a non-empty s, overlapping ones too, in order: what
 // find gives when each search starts on the character after the last hit.

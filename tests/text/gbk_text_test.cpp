@@ -291,6 +291,31 @@ TEST(GbkText, FindAgreesWithACharacterWalkOnRandomTexts) {
     }
 }
 
+// holdsAny says whether the walk finds one of the texts: sets of one to ten
+// texts (past eight, the plain search), of one to three bytes, in random
+// texts where they stand on trailing bytes and as a lone lead at the end.
+TEST(GbkText, HoldsAnyAgreesWithACharacterWalkOnRandomTexts) {
+    const unsigned char alphabet[] = {'a', 'd', 0x85, 0xA3, 0xFC, 0xD6};
+    std::mt19937 random(20261213);
+    auto randomText = [&](std::size_t minLength, std::size_t maxLength) {
+        Text t(minLength + random() % (maxLength - minLength + 1), '\0');
+        for (char& c : t) c = static_cast<char>(alphabet[random() % std::size(alphabet)]);
+        return t;
+    };
+    int found = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Text t = randomText(0, i % 10 == 0 ? 200 : 40);
+        TextList texts;
+        for (std::size_t n = 1 + random() % (i % 7 == 0 ? 10 : 3); n > 0; --n) texts.push_back(randomText(1, 3));
+        const std::vector<TextView> views(texts.begin(), texts.end());
+        const bool expected = std::any_of(texts.begin(), texts.end(), [&](const Text& s) { return walkFind(t, s, 1) != -1; });
+        ASSERT_EQ(holdsAny(t, views), expected) << "case " << i;
+        found += expected;
+    }
+    EXPECT_GT(found, 2000);  // both answers are common
+    EXPECT_LT(found, 18000);
+}
+
 // Long texts over two bytes, with sought texts planted in them: the search
 // of sixteen places at a time meets many candidates that fail late, block
 // edges, the short tail and its switch to the plain search.
