@@ -175,7 +175,7 @@ void realToEnglish(benchmark::State& state, DocumentKind kind) {
 void markerSwap(benchmark::State& state) {
     run(state, document("wei", state.range(0)), [](const Text& t) {
         const EscapedText escaped = escapeMarkers(t, len(t) / 2);
-        return unescapeMarkers(escaped.text, escaped).caret;
+        return unescapeMarkers(Text(escaped.text()), escaped).caret;
     });
 }
 

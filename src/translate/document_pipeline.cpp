@@ -6,6 +6,8 @@
 #include "translate/verbatim.h"
 #include "translate/web_page.h"
 
+#include <array>
+
 namespace lorvex {
 namespace {
 
@@ -50,15 +52,18 @@ DocumentTranslation translateDocument(TextView input, DocumentKind kind, Transla
         // Each stage's text is as large as the document: it goes as soon as
         // the next one stands. Entities and the written forms of the
         // brackets come first.
-        Text x = vocabulary.brackets.apply(escaped.text);
-        escaped.text = Text();
+        Text x = vocabulary.brackets.apply(escaped.text());
+        escaped.release();
         spans = holdVerbatim(x);
         english = translateByKind(x, kind, memory);
     }
     memory.endRun();
     restoreVerbatim(english, spans);
-    replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
-    replaceIn(english, kCloseTitleGuard, kCloseTitleMark);
+    constexpr std::array<TextView, 2> kGuards = {kOpenTitleGuard, kCloseTitleGuard};
+    if (holdsAny(english, kGuards)) {
+        replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
+        replaceIn(english, kCloseTitleGuard, kCloseTitleMark);
+    }
     UnescapedText unescaped = unescapeMarkers(std::move(english), escaped);
     return {std::move(unescaped.text), unescaped.caret};
 }

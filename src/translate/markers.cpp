@@ -88,12 +88,9 @@ std::size_t highRunBefore(TextView text, std::size_t at) {
     return run;
 }
 
-// escapeMarkers of a text that starts on a character boundary, appended to out.
-bool appendEscaped(Text& out, TextView text) {
-    if (!mayHoldMarker(text)) {
-        out += text;
-        return false;
-    }
+// escapeMarkers of a text that starts on a character boundary, appended to
+// out, character by character; whether anything was swapped.
+bool appendSwapped(Text& out, TextView text) {
     bool swapped = false;
     std::size_t copied = 0;
     const auto swap = [&](std::size_t at, unsigned char code) {
@@ -121,6 +118,12 @@ bool appendEscaped(Text& out, TextView text) {
     return swapped;
 }
 
+bool appendEscaped(Text& out, TextView text) {
+    if (mayHoldMarker(text)) return appendSwapped(out, text);
+    out += text;
+    return false;
+}
+
 }  // namespace
 
 EscapedText escapeMarkers(TextView text, std::optional<Pos> caret) {
@@ -129,18 +132,23 @@ EscapedText escapeMarkers(TextView text, std::optional<Pos> caret) {
         result.heldBack.assign(1, text.back());
         text.remove_suffix(1);
     }
-    result.text.reserve(text.size() + (caret ? gbk::kCaretMarker.size() : 0));
+    result.input = text;
     if (!caret) {
-        result.swapped = appendEscaped(result.text, text);
+        if (!mayHoldMarker(text)) return result;
+        result.copied = true;
+        result.copy.reserve(text.size());
+        result.swapped = appendSwapped(result.copy, text);
         return result;
     }
     // The parts before and after the caret go separately: a marker text
     // that the caret splits is no marker, each part is text.
+    result.copied = true;
+    result.copy.reserve(text.size() + gbk::kCaretMarker.size());
     auto at = static_cast<std::size_t>(std::clamp<Pos>(*caret, 0, len(text)));
     if (highRunBefore(text, at) % 2 != 0) --at;
-    result.swapped = appendEscaped(result.text, text.substr(0, at));
-    result.text += gbk::kCaretMarker;
-    result.swapped = appendEscaped(result.text, text.substr(at)) || result.swapped;
+    result.swapped = appendEscaped(result.copy, text.substr(0, at));
+    result.copy += gbk::kCaretMarker;
+    result.swapped = appendEscaped(result.copy, text.substr(at)) || result.swapped;
     return result;
 }
 

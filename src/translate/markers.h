@@ -42,8 +42,16 @@ inline constexpr unsigned char kMarkerCodeLead = 0xAA;
 inline constexpr unsigned char kEscapeCode = 0xA1;
 inline constexpr unsigned char kFirstMarkerCode = 0xA2;
 
+// Most texts hold no marker and get no caret: their escaped text is the
+// input itself, and no copy of it is made. The input must outlive this.
 struct EscapedText {
-    Text text;
+    TextView text() const { return copied ? TextView(copy) : input; }
+    // Gives back the copy's buffer once the text has been read.
+    void release() { Text().swap(copy); }
+
+    TextView input;        // the input without the held-back byte
+    Text copy;             // the escaped text, when it differs from input
+    bool copied = false;
     bool swapped = false;  // whether anything was swapped or escaped
     Text heldBack;         // a lone lead byte that ended the text, or nothing
 };

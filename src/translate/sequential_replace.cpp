@@ -481,15 +481,15 @@ std::vector<char> SequentialReplacer::keysIn(TextView text) const {
 }
 
 // A key occurs only where a walk over the characters steps on its first
-// character, which a search for that character finds: worth it on long
-// texts, a document that holds no entity, say. Short texts, a tag that
-// needs no repair, are told by their bytes.
+// character: one search for all of them tells, worth it on long texts, a
+// document that holds no entity, say. Short texts, a tag that needs no
+// repair, are told by their bytes.
 bool SequentialReplacer::holdsNoKey(TextView text) const {
     constexpr std::size_t kLongText = 4096, kShortText = 256;
     if (text.size() <= kShortText) return !index_->mayHoldKey(text);
     if (firstCharacters_.empty() || text.size() < kLongText) return false;
-    return std::none_of(firstCharacters_.begin(), firstCharacters_.end(),
-                        [&](const Text& first) { return find(text, first) != kNotFound; });
+    const std::vector<TextView> firsts(firstCharacters_.begin(), firstCharacters_.end());
+    return !holdsAny(text, firsts);
 }
 
 Text SequentialReplacer::apply(TextView text) const {

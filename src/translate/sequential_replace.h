@@ -56,8 +56,8 @@ private:
     template <typename Found, typename Cut>
     bool walkKeys(TextView text, Found&& found, Cut&& cut) const;
 
-    // Whether no key can occur in text, told by a search for each character
-    // that starts a key, when they are few.
+    // Whether no key can occur in text, told by one search for the
+    // characters that start keys, when they are few.
     bool holdsNoKey(TextView text) const;
 
     std::vector<Replacement> entries_;

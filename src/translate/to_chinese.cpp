@@ -8,6 +8,7 @@
 #include "translate/user_text.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -63,11 +64,13 @@ Text unmarkJoined(TextView text);
 // delimiter with the first closing one after it, as a browser ends a
 // script's code at the first closing tag; the next pair starts after it.
 void holdFirstPairs(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+    held.clear();
+    Pos a = find(text, open);
+    if (a == kNotFound) return;  // most texts hold no such element, and need no copy
     Text rest;
     rest.reserve(text.size());  // a separator takes the place of a longer segment
-    held.clear();
     Pos from = 1;
-    for (Pos a = find(text, open); a != kNotFound; a = find(text, open, from)) {
+    for (; a != kNotFound; a = find(text, open, from)) {
         const Pos b = find(text, close, a + len(open));
         if (b == kNotFound) break;
         rest += TextView(text).substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(a - from));
@@ -96,7 +99,7 @@ void holdElementBodies(Text& text, Text& bodies, TextView open, TextView close, 
                        OpeningTag opening) {
     Text elements;
     if (opening == OpeningTag::WithBody) holdFirstPairs(text, elements, open, close, kHeldBlockMark);
-    else holdOut(text, elements, open, close, kHeldBlockMark);
+    else holdOut(text, elements, open, close, kHeldBlockMark, HoldMarkers::NoneStand);
     Text emptied;
     bodies.clear();
     forEachPiece(elements, {kHeldBlockMark}, [&](TextView element) {
@@ -369,9 +372,14 @@ void holdStyleTails(Text& tags, Text& tails) {
     tags = std::move(rest);
 }
 
+// The text is the escaped page, or markup of it, joined but not yet
+// translated: escaping swapped every hold marker for a code, and wrapping,
+// joining and holding out only put or take marks and separators between
+// characters, so no hold marker stands in it. The same holds for the holds
+// of translateElements.
 void translateTags(Text& text, const PreparedVocabulary& vocabulary) {
     Text tags;
-    holdOut(text, tags, "<", ">", kHeldBlockMark);
+    holdOut(text, tags, "<", ">", kHeldBlockMark, HoldMarkers::NoneStand);
     Text styleTails;
     holdStyleTails(tags, styleTails);
     Text literals;
@@ -400,7 +408,7 @@ void translateElements(Text& text, const PreparedVocabulary& vocabulary) {
     Text scripts, comments, styles;
     holdElementBodies(text, scripts, wrappedOpening("script"), wrappedClosing("script") + ">", kWhiteStar,
                       OpeningTag::WithBody);
-    holdOut(text, comments, "<!--", "-->", kQuotedValueMark);
+    holdOut(text, comments, "<!--", "-->", kQuotedValueMark, HoldMarkers::NoneStand);
     text = joinNames(text, kMarkupNameCharacters);
     holdElementBodies(text, styles, wrappedOpening("style"), wrappedClosing("style"), kSlotMark, OpeningTag::InTagPass);
     translateTags(text, vocabulary);
@@ -442,7 +450,7 @@ bool mayOverlap(TextView s) {
 // goes step by step. The hidden delimiters come back unchanged at the end,
 // so they stay as they are here. The delimiters are found as the walk comes
 // to them.
-bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, TextView separator) {
+bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, TextView separator, HoldMarkers markers) {
     if (open.empty() || close.empty() || separator.empty() || mayOverlap(open)) return false;
     for (const TextView delimiter : {open, close})
         if (!endsOnCharacter(delimiter) || sharesCharacter(delimiter, separator) || sharesCharacter(delimiter, kHoldMarker))
@@ -451,7 +459,7 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     Occurrences opens(text, open), closes(text, close);
     held.clear();
     if (opens.next(0) == TextView::npos || closes.next(0) == TextView::npos) {  // nothing is cut: the text needs no copy
-        if (find(text, kHoldMarker) != kNotFound) text = replace(text, kHoldMarker, open);
+        if (markers == HoldMarkers::MayStand && find(text, kHoldMarker) != kNotFound) text = replace(text, kHoldMarker, open);
         return true;
     }
 
@@ -500,7 +508,8 @@ bool holdOutInOnePass(Text& text, Text& held, TextView open, TextView close, Tex
     copyTo(text.size());
     // Only a hold marker the text held already is turned into `open`; most
     // texts hold none, and then the copy is not needed.
-    text = find(work, kHoldMarker) == kNotFound ? std::move(work) : replace(work, kHoldMarker, open);
+    const bool holdsMarker = markers == HoldMarkers::MayStand && find(work, kHoldMarker) != kNotFound;
+    text = holdsMarker ? replace(work, kHoldMarker, open) : std::move(work);
     return true;
 }
 
@@ -603,8 +612,8 @@ Text unmarkJoined(TextView text) { return Unmarker(text).run(); }
 
 }  // namespace
 
-void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator) {
-    if (holdOutInOnePass(text, held, open, close, separator)) return;
+void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator, HoldMarkers markers) {
+    if (holdOutInOnePass(text, held, open, close, separator, markers)) return;
     held.clear();
     // Nothing before the first opening delimiter changes, so each search
     // starts there instead of at the start of the text.
@@ -713,22 +722,25 @@ void restoreHeld(Text& text, TextView held, TextView separator) { restoreInTurn(
 namespace {
 
 // The translation of a text whose marker symbols are swapped for codes.
-// The input's buffer is given back once it is wrapped, for the buffers of
-// the same size that come after it.
-Text translateEscaped(Text input, const PreparedVocabulary& vocabulary) {
+// A copy's buffer is given back once it is wrapped, for the buffers of the
+// same size that come after it.
+Text translateEscaped(EscapedText& escaped, const PreparedVocabulary& vocabulary) {
+    const TextView input = escaped.text();
     Text text = wrapLetterRuns(input);
     // Wrapping puts marks only around whole letter runs, so the shorter text
     // before it holds an upper-case name exactly when the wrapped one does.
-    for (const auto& [upper, lower] : {std::pair<TextView, TextView>{"SCRIPT", "script"}, {"STYLE", "style"}})
-        if (find(input, upper) != kNotFound) text = replace(text, upper, lower);
-    Text().swap(input);
+    constexpr std::array<TextView, 2> kUpperNames = {"SCRIPT", "STYLE"};
+    if (holdsAny(input, kUpperNames))
+        for (const auto& [upper, lower] : {std::pair<TextView, TextView>{"SCRIPT", "script"}, {"STYLE", "style"}})
+            if (find(input, upper) != kNotFound) text = replace(text, upper, lower);
+    escaped.release();
     translateElements(text, vocabulary);
     return unmarkJoined(text);
 }
 
 ChineseTranslation translateWithCaret(TextView input, const PreparedVocabulary& vocabulary, std::optional<Pos> caret) {
     EscapedText escaped = escapeMarkers(input, caret);
-    Text translated = translateEscaped(std::move(escaped.text), vocabulary);  // unescaping reads no text of it
+    Text translated = translateEscaped(escaped, vocabulary);  // unescaping reads no text of it
     UnescapedText unescaped = unescapeMarkers(std::move(translated), escaped);
     return {std::move(unescaped.text), unescaped.caret};
 }

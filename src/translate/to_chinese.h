@@ -26,7 +26,12 @@ ChineseTranslation translateToChinese(TextView input, const PreparedVocabulary& 
 // Cuts every open ... close segment out of text into held (each followed by
 // separator) and leaves one separator in its place. The opening delimiter
 // nearest to each closing one is taken; earlier unmatched openings stay.
-void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator);
+// Unmatched openings are hidden behind the hold marker while it works, and
+// a hold marker the text held before comes out as `open`; the caller that
+// knows its text holds none (an escaped text) spares the search for one.
+enum class HoldMarkers { MayStand, NoneStand };
+void holdOut(Text& text, Text& held, TextView open, TextView close, TextView separator,
+             HoldMarkers markers = HoldMarkers::MayStand);
 
 // Puts the pieces of held back, in order, into the separators (not empty)
 // of text.

@@ -798,6 +798,7 @@ bool startsCssName(TextView t, std::size_t i) {
 
 Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeSelector) {
     Text rest;
+    rest.reserve(text.size());  // a slot is never longer than what it holds, with its quotes
     std::vector<Text> held;
     const auto hold = [&](TextView kept) {
         rest += kLiteralSlot;
@@ -843,6 +844,7 @@ Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeS
     if (held.empty()) return css(rest);
     const Text translated = css(rest);
     Text out;
+    out.reserve(translated.size() + text.size() - rest.size() + held.size() * kLiteralSlot.size());
     std::size_t next = 0, from = 0;
     for (std::size_t at = translated.find(kLiteralSlot); at != Text::npos && next < held.size();
          at = translated.find(kLiteralSlot, from)) {

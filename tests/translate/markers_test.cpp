@@ -46,8 +46,8 @@ TEST(Markers, SwappedOneToOneAndTheCaretPutInAlone) {
         const std::optional<Pos> caret = pick(3) == 0 ? std::nullopt : std::optional<Pos>(pick(static_cast<int>(len(text)) + 3) - 1);
         const EscapedText escaped = escapeMarkers(text, caret);
         for (const TextView marker : kTranslatorMarkers)
-            ASSERT_EQ(findAll(escaped.text, marker).size(), caret && marker == gbk::kCaretMarker ? 1u : 0u) << text;
-        const UnescapedText back = unescapeMarkers(escaped.text, escaped);
+            ASSERT_EQ(findAll(escaped.text(), marker).size(), caret && marker == gbk::kCaretMarker ? 1u : 0u) << text;
+        const UnescapedText back = unescapeMarkers(Text(escaped.text()), escaped);
         ASSERT_EQ(back.text, text);
         ASSERT_EQ(back.caret, caret ? characterStart(text, *caret) : -2) << ::testing::PrintToString(text) << " " << *caret;
     }
@@ -56,9 +56,12 @@ TEST(Markers, SwappedOneToOneAndTheCaretPutInAlone) {
 TEST(Markers, CodesOfTheUserDefinedAreaOnly) {
     const EscapedText escaped = escapeMarkers(g("★x□"));
     EXPECT_TRUE(escaped.swapped);
-    EXPECT_EQ(escaped.text, "\xAA\xA2x\xAA\xA7");
-    EXPECT_EQ(escapeMarkers("\xAA\xA2\xAA\xB0").text, "\xAA\xA1\xAA\xA2\xAA\xB0");  // only the codes are escaped
-    EXPECT_FALSE(escapeMarkers(g("中文 text")).swapped);
+    EXPECT_EQ(escaped.text(), "\xAA\xA2x\xAA\xA7");
+    EXPECT_EQ(escapeMarkers("\xAA\xA2\xAA\xB0").text(), "\xAA\xA1\xAA\xA2\xAA\xB0");  // only the codes are escaped
+    const Text plain = g("中文 text");
+    const EscapedText unchanged = escapeMarkers(plain);
+    EXPECT_FALSE(unchanged.swapped);
+    EXPECT_EQ(unchanged.text().data(), plain.data());  // the input itself, not a copy
 }
 
 }  // namespace
