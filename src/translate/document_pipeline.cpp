@@ -51,11 +51,14 @@ DocumentTranslation translateDocument(TextView input, DocumentKind kind, Transla
     {
         // Each stage's text is as large as the document: it goes as soon as
         // the next one stands. Entities and the written forms of the
-        // brackets come first.
-        Text x = vocabulary.brackets.apply(escaped.text());
+        // brackets come first; most scripts and style sheets hold none,
+        // and are read where they stand.
+        std::optional<Text> bracketed = vocabulary.brackets.applyIfAny(escaped.text());
+        HeldVerbatim x = holdVerbatim(bracketed ? TextView(*bracketed) : escaped.text());
+        bracketed.reset();
         escaped.release();
-        spans = holdVerbatim(x);
-        english = translateByKind(x, kind, memory);
+        spans = std::move(x.spans);
+        english = translateByKind(x.text, kind, memory);
     }
     memory.endRun();
     restoreVerbatim(english, spans);

@@ -493,9 +493,14 @@ bool SequentialReplacer::holdsNoKey(TextView text) const {
 }
 
 Text SequentialReplacer::apply(TextView text) const {
-    if (!anyKey_) return Text(text);  // replacing the empty text changes nothing
+    std::optional<Text> replaced = applyIfAny(text);
+    return replaced ? std::move(*replaced) : Text(text);
+}
+
+std::optional<Text> SequentialReplacer::applyIfAny(TextView text) const {
+    if (!anyKey_) return std::nullopt;  // replacing the empty text changes nothing
     if (!index_) return oneByOne(text, kAll);
-    if (holdsNoKey(text)) return Text(text);
+    if (holdsNoKey(text)) return std::nullopt;
     return piecewise(text, static_cast<Pos>(entries_.size()), kAll, kAll, false).text;
 }
 

@@ -15,6 +15,7 @@
 #include "text/gbk_text.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     SequentialReplacer& operator=(const SequentialReplacer&) = delete;
 
     Text apply(TextView text) const;
+    // apply, or nothing when no key can occur in text: the text then stays
+    // as it is, and the caller reads it where it is instead of a copy.
+    std::optional<Text> applyIfAny(TextView text) const;
     // As the entries one by one with replaceWithin: they apply in order until
     // one would make the text longer than maxLength; that one and those after
     // it do not apply.

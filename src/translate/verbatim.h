@@ -6,10 +6,14 @@
 
 namespace lorvex {
 
-// Replaces each held span (and its markers) by one slot "□" and returns the
-// spans in order. A "□" the user typed counts as "@@"; an unpaired "@@"
-// holds everything after it.
-TextList holdVerbatim(Text& text);
+// The text with each held span (and its markers) replaced by one slot "□",
+// and a slot after the last piece; the spans in order. A "□" the user typed
+// counts as "@@"; an unpaired "@@" holds everything after it.
+struct HeldVerbatim {
+    Text text;
+    TextList spans;
+};
+HeldVerbatim holdVerbatim(TextView text);
 
 // Puts the held spans back into the slots in order. Spans left without a
 // slot are appended at the end, and text after slots that the translation

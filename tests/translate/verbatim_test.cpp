@@ -24,8 +24,7 @@ TEST(Verbatim, HoldsSpansBetweenMarkers) {
         {"", "", {}},
     };
     for (const Case& c : cases) {
-        Text text = g(c.text);
-        const TextList spans = holdVerbatim(text);
+        auto [text, spans] = holdVerbatim(g(c.text));
         EXPECT_EQ(text, g(c.held)) << c.text;
         EXPECT_EQ(spans, c.spans) << c.text;
         restoreVerbatim(text, spans);
@@ -60,9 +59,10 @@ TEST(Verbatim, AgreesWithSplittingAtSlotsOnRandomTexts) {
             if (k % 2 == 0) kept += pieces[k] + g("□");
             else spans.push_back(pieces[k]);
         }
-        Text held = text;
-        ASSERT_EQ(holdVerbatim(held), spans) << i;
-        ASSERT_EQ(held, kept) << i;
+        const HeldVerbatim hold = holdVerbatim(text);
+        ASSERT_EQ(hold.spans, spans) << i;
+        ASSERT_EQ(hold.text, kept) << i;
+        const Text& held = hold.text;
 
         // Restoring into a text with a different number of slots.
         const Text translated = held + (i % 3 == 0 ? g("□x□") : "");
