@@ -62,12 +62,21 @@ DocumentTranslation translateDocument(TextView input, DocumentKind kind, Transla
     }
     memory.endRun();
     restoreVerbatim(english, spans);
-    constexpr std::array<TextView, 2> kGuards = {kOpenTitleGuard, kCloseTitleGuard};
-    if (holdsAny(english, kGuards)) {
-        replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
-        replaceIn(english, kCloseTitleGuard, kCloseTitleMark);
+    // Without a caret most texts hold no guard, no caret marker and nothing
+    // swapped: one search tells, and the text is the result as it stands.
+    constexpr std::array<TextView, 3> kLateMarkers = {kOpenTitleGuard, kCloseTitleGuard, kCaretMarker};
+    UnescapedText unescaped;
+    if (caret || escaped.swapped || holdsAny(english, kLateMarkers)) {
+        constexpr std::array<TextView, 2> kGuards = {kOpenTitleGuard, kCloseTitleGuard};
+        if (holdsAny(english, kGuards)) {
+            replaceIn(english, kOpenTitleGuard, kOpenTitleMark);
+            replaceIn(english, kCloseTitleGuard, kCloseTitleMark);
+        }
+        unescaped = unescapeMarkers(std::move(english), escaped);
+    } else {
+        unescaped.text = std::move(english);
+        unescaped.text += escaped.heldBack;
     }
-    UnescapedText unescaped = unescapeMarkers(std::move(english), escaped);
     return {std::move(unescaped.text), unescaped.caret};
 }
 
