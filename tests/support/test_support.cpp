@@ -12,6 +12,15 @@
 
 namespace lorvex::testing {
 
+const LanguageData& shippedLanguageData() {
+    static const LanguageData data = [] {
+        LanguageData loaded;
+        loadLanguageData(loaded, executableDirectory());
+        return loaded;
+    }();
+    return data;
+}
+
 ScratchDir::ScratchDir() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /

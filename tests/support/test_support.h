@@ -2,6 +2,7 @@
 // scratch data directory.
 #pragma once
 
+#include "langdata/language_data.h"
 #include "langdata/table_file.h"
 #include "text/encoding.h"
 
@@ -20,6 +21,9 @@ inline TextList gList(std::initializer_list<std::string_view> utf8) {
     for (std::string_view text : utf8) list.push_back(g(text));
     return list;
 }
+
+// The shipped vocabulary, next to the test program, loaded once.
+const LanguageData& shippedLanguageData();
 
 // A fresh, empty directory that is removed with the object.
 class ScratchDir {

@@ -27,6 +27,7 @@ namespace {
 
 using testing::g;
 using testing::gList;
+using testing::shippedLanguageData;
 
 // Pieces that make the translators' delimiters, markers and traps: 卍 is
 // 85 64, its trailing byte the letter d; 乗 (81 E6) and 丂 (81 40) end in
@@ -107,17 +108,8 @@ void expectSameTranslations(TextView text, const LanguageData& data, const Prepa
     }
 }
 
-const LanguageData& shippedVocabulary() {
-    static const LanguageData data = [] {
-        LanguageData loaded;
-        loadLanguageData(loaded, executableDirectory());
-        return loaded;
-    }();
-    return data;
-}
-
 TEST(DifferentialTest, ShippedVocabularyGivesTheReferenceBytes) {
-    const LanguageData& data = shippedVocabulary();
+    const LanguageData& data = shippedLanguageData();
     ASSERT_FALSE(data.jsToChinese.empty());
     ASSERT_GT(data.commandTableA.multiCount, 0);
     const PreparedVocabulary vocabulary(data);
@@ -141,7 +133,7 @@ std::string firstDifference(TextView fast, TextView slow) {
 // English, and every translation of F2's output, which is what the engine
 // gets when a user goes on writing found code in Chinese keywords.
 TEST(DifferentialTest, RealWorldCodeGivesTheReferenceBytes) {
-    const LanguageData& data = shippedVocabulary();
+    const LanguageData& data = shippedLanguageData();
     const PreparedVocabulary vocabulary(data);
     for (const DocumentKind kind : {DocumentKind::WebPage, DocumentKind::Script, DocumentKind::StyleSheet}) {
         const testing::RealCorpusText corpus = testing::readRealCorpus(kind);
@@ -334,7 +326,7 @@ namespace {
 // Commands of the shipped table nested deeply, and first fragments left
 // without the rest of their command.
 TEST(DifferentialTest, NestedAndUnclosedCommands) {
-    const LanguageData& data = shippedVocabulary();
+    const LanguageData& data = shippedLanguageData();
     const PreparedVocabulary vocabulary(data);
     const CommandTable& table = data.commandTableA;
     for (Pos entry = 0; entry < table.multiCount; ++entry) {
@@ -408,7 +400,7 @@ void expectSymbolsPassThrough(Translate translate) {
 // or a style block changes the translation only by that symbol, in both
 // directions, in the shipped translators and the reference ones alike.
 TEST(DifferentialTest, MarkerSymbolsWrittenByTheUserPassThrough) {
-    const LanguageData& data = shippedVocabulary();
+    const LanguageData& data = shippedLanguageData();
     const PreparedVocabulary vocabulary(data);
     expectSymbolsPassThrough([&](const Hole& hole, const Text& text) {
         return hole.toEnglish ? translateDocument(text, hole.kind, vocabulary).english : translateToChinese(text, vocabulary);

@@ -16,6 +16,7 @@ namespace lorvex {
 namespace {
 
 using testing::g;
+using testing::shippedLanguageData;
 
 TEST(Memo, KeepsWhatTheLastRunAskedForAndForgetsTheRest) {
     Memo memo;
@@ -52,15 +53,6 @@ TEST(Memo, MakesLongKeysEachTimeAndRemembersAtMostTheBound) {
     EXPECT_EQ(made, 6);  // "long" and "c", over the bounds, twice each; "a" and "b" once
 }
 
-const LanguageData& shippedData() {
-    static const LanguageData data = [] {
-        LanguageData loaded;
-        loadLanguageData(loaded, executableDirectory());
-        return loaded;
-    }();
-    return data;
-}
-
 Text example(const char* name) {
     std::ifstream in(std::string(LORVEX_TEST_DATA_DIR) + "/../examples/" + name, std::ios::binary);
     std::ostringstream bytes;
@@ -72,7 +64,7 @@ Text example(const char* name) {
 // inside scripts, style blocks, tags and strings, with the caret at the
 // edit. Every run with the session's memory matches a run from nothing.
 TEST(TranslationMemory, AnEditingSessionGivesTheSameBytesAsTranslatingFromNothing) {
-    const PreparedVocabulary vocabulary(shippedData());
+    const PreparedVocabulary vocabulary(shippedLanguageData());
     Text text = example("网站首页.txt") + example("表单验证.txt") + example("画布动画.txt");
     ASSERT_GT(len(text), 5000) << "the examples are missing";
     const Text typed[] = {g("《客户脚本》"), g("《。客户脚本》"), g("《样式》"), g("《。样式》"),
