@@ -843,8 +843,10 @@ Text translateCssKeepingNames(TextView text, const TextRewrite& css, bool wholeS
     }
     if (held.empty()) return css(rest);
     const Text translated = css(rest);
+    std::size_t size = translated.size();  // each slot gives way to what it holds
+    for (const Text& kept : held) size += kept.size();
     Text out;
-    out.reserve(translated.size() + text.size() - rest.size() + held.size() * kLiteralSlot.size());
+    out.reserve(size);
     std::size_t next = 0, from = 0;
     for (std::size_t at = translated.find(kLiteralSlot); at != Text::npos && next < held.size();
          at = translated.find(kLiteralSlot, from)) {
