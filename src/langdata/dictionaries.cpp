@@ -2,6 +2,7 @@
 
 #include "text/byte_blocks.h"
 #include "text/gbk_literals.h"
+#include "text/read_ahead.h"
 
 #include <algorithm>
 #include <array>
@@ -83,6 +84,7 @@ Text wrapRuns(TextView text, RunBytes isLetter) {
         return ascii;
     };
     for (std::size_t i = 0; i < n;) {
+        readAhead(text, i);
         makeRoom(i);
         char* to = wrapped.data();
         if (i + kBlockReach <= n) {
@@ -169,7 +171,10 @@ public:
 
     Text run() {
         const std::size_t n = wrapped_.size();
-        for (std::size_t i = 0; i < n;) i = i + kBlockReach <= n && isName_.testsBlocks() ? block(i) : character(i);
+        for (std::size_t i = 0; i < n;) {
+            readAhead(wrapped_, i);
+            i = i + kBlockReach <= n && isName_.testsBlocks() ? block(i) : character(i);
+        }
         writeWaitingClose();
         out_.resize(static_cast<std::size_t>(to_ - out_.data()));
         return std::move(out_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "text/gbk_text.h"
+#include "text/read_ahead.h"
 
 #include <bit>
 #include <cstddef>
@@ -113,7 +114,7 @@ void forEachStop(TextView text, Stops stops, Visit visit) {
         return (high & starts) >> 63;  // a lead byte at the end takes the first byte of the next block
     };
     std::size_t at = 0;
-    for (; at + 64 <= text.size(); at += 64 + walkBlock(text.data() + at, at, 64)) {}
+    for (; at + 64 <= text.size(); at += 64 + walkBlock(text.data() + at, at, 64)) readAhead(text, at);
     if (at >= text.size()) return;
     char padded[64] = {};
     std::memcpy(padded, text.data() + at, text.size() - at);

@@ -1,6 +1,7 @@
 #include "text/gbk_text.h"
 
 #include "text/byte_blocks.h"
+#include "text/read_ahead.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +63,7 @@ const char* pairFind(const char* h, std::size_t n, TextView s) {
     };
     std::size_t i = 0, misses = 0;
     for (; i + k - 1 + 32 <= n; i += 32) {
+        readAhead(TextView(h, n), i);
         // Two blocks a round: most rounds find nothing in either.
         const unsigned low = candidates(i), high = candidates(i + 16);
         if ((low | high) == 0) continue;
@@ -142,6 +144,7 @@ bool holdsAny(TextView t, std::span<const TextView> texts) {
         }
         const char* h = t.data();
         for (; i + 17 <= t.size(); i += 16) {
+            readAhead(t, i);
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1));
             __m128i hits = _mm_setzero_si128();
@@ -262,6 +265,7 @@ std::size_t Occurrences::searchFrom(std::size_t least) const {
 bool Occurrences::nextBlock() {
     if (ended_) return false;
     const std::size_t at = nextBlock_;
+    readAhead(t_, at);
     char padded[65 + 16];
     const char* block = t_.data() + at;
     if (at + 65 > t_.size()) {
@@ -406,7 +410,7 @@ Text toFullWidth(TextView t) {
         // Sixteen printable characters up to "}" at a time: a space becomes
         // A1 A1, any other one A3 and itself with the high bit set.
         while (i + 16 <= t.size()) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
             const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
                                                     _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7E)));
             if (_mm_movemask_epi8(printable) != 0xFFFF) break;
@@ -444,7 +448,7 @@ Text toHalfWidth(TextView t) {
         // from A1 to FE, or the ideographic space A1 A1: each becomes one
         // byte (i is on a character boundary, and so is i + 16).
         while (i + 16 <= t.size()) {
-            const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+                const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
             const __m128i lead = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
             const __m128i trail = _mm_srli_epi16(pairs, 8);
             const __m128i fullWidth = _mm_and_si128(_mm_cmpeq_epi16(lead, _mm_set1_epi16(0xA3)),

@@ -1,5 +1,6 @@
 #include "translate/markers.h"
 
+#include "text/read_ahead.h"
 #include "translate/character_walk.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ bool mayHoldMarker(TextView text) {
     };
     std::size_t i = 0;
     for (; i + 17 <= text.size(); i += 16) {
+        readAhead(text, i);
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(h + i + 1));
         __m128i pairs = is(a, static_cast<char>(kMarkerCodeLead));

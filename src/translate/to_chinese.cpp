@@ -2,6 +2,7 @@
 
 #include "langdata/dictionaries.h"
 #include "text/gbk_literals.h"
+#include "text/read_ahead.h"
 #include "translate/character_walk.h"
 #include "translate/markers.h"
 #include "translate/prepared_vocabulary.h"
@@ -527,6 +528,7 @@ public:
 
     Text run() {
         for (std::size_t i = 0; i < text_.size();) {
+            readAhead(text_, i);
             const std::size_t block = i + kBlockReach <= text_.size() ? quietBlock(i) : 0;
             i = block != 0 ? i + block : character(i);
         }
