@@ -1,6 +1,7 @@
 #include "translate/user_text.h"
 
 #include "text/gbk_literals.h"
+#include "text/read_ahead.h"
 #include "translate/command_match.h"
 
 #include <algorithm>
@@ -361,6 +362,7 @@ private:
     void scanCode(bool inBraces) {
         int depth = 0;
         while (i_ < t_.size()) {
+            readAhead(t_, i_);
             const char c = t_[i_];
             if (isPlainCode(c)) {
                 std::size_t end = i_ + 1;
