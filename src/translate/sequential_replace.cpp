@@ -1,6 +1,5 @@
 #include "translate/sequential_replace.h"
 
-#include "text/read_ahead.h"
 #include "translate/bounded_text.h"
 #include "translate/character_walk.h"
 
@@ -348,7 +347,6 @@ Text SequentialReplacer::oneByOne(TextView text, Pos maxLength) const {
 template <typename Found, typename Cut>
 bool SequentialReplacer::walkKeys(TextView text, Found&& found, Cut&& cut) const {
     for (std::size_t i = 0; i < text.size();) {
-        readAhead(text, i);
         const auto byte = static_cast<unsigned char>(text[i]);
         if (isLeadByte(byte)) {
             // The common case in Chinese text: no one-byte key is a lead byte.
