@@ -411,7 +411,7 @@ Text toFullWidth(TextView t) {
         // A1 A1, any other one A3 and itself with the high bit set.
         while (i + 16 <= t.size()) {
             readAhead(t, i);
-                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
             const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F)),
                                                     _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x7E)));
             if (_mm_movemask_epi8(printable) != 0xFFFF) break;
@@ -450,7 +450,7 @@ Text toHalfWidth(TextView t) {
         // byte (i is on a character boundary, and so is i + 16).
         while (i + 16 <= t.size()) {
             readAhead(t, i);
-                const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
+            const __m128i pairs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + i));
             const __m128i lead = _mm_and_si128(pairs, _mm_set1_epi16(0xFF));
             const __m128i trail = _mm_srli_epi16(pairs, 8);
             const __m128i fullWidth = _mm_and_si128(_mm_cmpeq_epi16(lead, _mm_set1_epi16(0xA3)),

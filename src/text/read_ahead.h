@@ -17,7 +17,7 @@ inline constexpr std::size_t kReadAhead = 2048;
 // asked for, if the text reaches it. Walks call it once a block or a step;
 // a line asked for twice costs next to nothing.
 inline void readAhead(std::string_view text, std::size_t at) {
-    if (text.size() - at > kReadAhead) __builtin_prefetch(text.data() + at + kReadAhead);
+    if (at + kReadAhead < text.size()) __builtin_prefetch(text.data() + at + kReadAhead);
 }
 
 }  // namespace lorvex
