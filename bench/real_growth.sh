@@ -25,7 +25,11 @@ done | awk -F, '
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
   }
   $2 ~ /^"real/ && $2 !~ /_(mean|median|stddev|cv)"$/ {
-    if ($10 == "true") { print "real_growth: " $2 " failed: " $11 > "/dev/stderr"; failed = 1; next }
+    if ($10 == "true") {
+      if (!($2 in failed)) print "real_growth: " $2 " failed: " $11 > "/dev/stderr"
+      failed[$2] = 1
+      next
+    }
     gsub(/"/, "", $2)
     split($2, part, "/")
     name = part[1] "/" part[2]
@@ -35,7 +39,7 @@ done | awk -F, '
     last = $1 > last ? $1 : last
   }
   END {
-    if (failed) exit 2
+    if (length(failed) > 0) exit 2
     for (name in names) {
       n = 0
       for (r = 1; r <= last; r++) {
